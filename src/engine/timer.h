@@ -1,0 +1,53 @@
+// Timers fired by the event loop in due order under the one clock, with no drift.
+// A Timer registers with its Scheduler for its whole life; `enabled` starts and stops it.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace eng {
+
+class Scheduler;
+
+class Timer {
+public:
+    explicit Timer(Scheduler& scheduler, int intervalMs = 1000);
+    ~Timer();
+    Timer(const Timer&) = delete;
+    Timer& operator=(const Timer&) = delete;
+
+    std::function<void()> onTimer;
+    void setEnabled(bool on);       // enabling (re)starts the interval from now
+    bool enabled() const { return enabled_; }
+    void setInterval(int ms);       // restarts the interval when enabled
+    int interval() const { return intervalMs_; }
+    std::int64_t nextDueMs() const { return dueMs_; }
+
+private:
+    friend class Scheduler;
+    Scheduler& scheduler_;
+    int intervalMs_;
+    bool enabled_ = false;
+    std::int64_t dueMs_ = 0;
+    std::uint64_t order_ = 0;       // tie-break: earlier enabled fires first
+};
+
+class Scheduler {
+public:
+    explicit Scheduler(const class Clock& clock) : clock_(clock) {}
+    // Fire every timer due at or before now, earliest due first (ties by enable order).
+    // A timer that fell behind fires at most `maxCatchUp` times per call, then skips ahead on its
+    // own grid (never drifting, never spiralling). Returns the number of firings.
+    int fireDue(int maxCatchUp = 5);
+    std::int64_t nowMs() const;
+    std::int64_t nextDueMs() const;  // INT64_MAX when none is enabled
+    std::uint64_t missedTicks() const { return missed_; }  // firings skipped by the catch-up bound
+private:
+    friend class Timer;
+    const Clock& clock_;
+    std::vector<Timer*> timers_;
+    std::uint64_t enableCounter_ = 0;
+    std::uint64_t missed_ = 0;
+};
+
+}  // namespace eng
