@@ -23,7 +23,7 @@ void BM_BoucleNiveau(benchmark::State& state) {
     runner.beforeTick = [&](int) {
         TfMain& f = runner.fenetre();
         for (auto _ : state) f.boucleNiveau();
-        state.counters["enemies"] = static_cast<double>(f.nbEnnemi);
+        state.counters["enemies"] = static_cast<double>(f.levelInfo.nbEnnemi);
     };
     runner.run();
 }
@@ -44,7 +44,7 @@ void BM_DixMinutesSansFenetre(benchmark::State& state) {
             if (phase == 200) engine.queueKey(eng::keyEventFromName("Right", false));
             if (phase == 210) engine.queueKey(eng::keyEventFromName("Left", true));
             if (phase == 350) engine.queueKey(eng::keyEventFromName("Left", false));
-            if (k == 0) runner.fenetre().nbVie = 1000;
+            if (k == 0) runner.fenetre().progress.nbVie = 1000;
         };
         runner.afterRun = [&] {
             state.counters["missedTicks"] = static_cast<double>(runner.engine().scheduler().missedTicks());

@@ -6,6 +6,11 @@
 #include <string>
 #include <vector>
 #include "app/types.h"
+#include "input/input_mapper.h"
+#include "state/hero_state.h"
+#include "state/level_info.h"
+#include "state/progress.h"
+#include "state/settings.h"
 #include "engine/controls.h"
 #include "engine/effects.h"
 #include "engine/engine.h"
@@ -104,58 +109,15 @@ public:
     float vitesseXMax = 0, vitesseXMaxCourt = 0, vitesseXMaxEnMontee = 0, vitesseXMaxEnMonteeCourt = 0,
           vitesseYMax = 0;
 
-    // ---- identity and play settings ----
-    std::string playerName;
-    TDifficulte difficulte = TDifficulte::facile;
-    int nbVieMaxOption = 0;
-    float opacity = 0.4f;
-    bool musiques = true;
-    bool sons = true;
-
-    // ---- input settings ----
-    bool useJoypad = false;
-    int codeToucheDroite = 0, codeToucheGauche = 0, codeToucheHaut = 0, codeToucheBas = 0, codeToucheSaut = 0,
-        codeToucheAction = 0;
-    std::string bAction, bSaut, bPause;   // gamepad button numbers as decimal text
+    // ---- the game's plain state: progress, options, the loaded level, the hero ----
+    Progress progress;       // what a saved game holds and the zone run
+    Settings settings;       // what config.dat holds
+    LevelInfo levelInfo;     // the loaded level's own values
+    HeroState hero;          // the hero in the running level
+    InputMapper input;       // keys (and later pads) to the hero's commands, with the bindings
     int configJoypad = -1;                // -1, or the button the set-up waits for (0, 1, 2)
     std::string btnAppuyer;
     std::string directionJoypad;
-
-    // ---- counters ----
-    int nbVie = 0;
-    int nbBonus = 0;
-    int nbPoints = 0;
-    float nbEnergie = 75;
-    float maxEnergie = 75;
-    float endurance = 1.0f;
-    int puissanceEpee = 0;
-    int tEnnemiToucheDelais = 1000;
-
-    // ---- equipment ----
-    bool aEpee = false, aEpee2 = false, aEpee3 = false, aSuperBottes = false, aFreeze = false;
-
-    // ---- consoles and bonus stages won ----
-    bool aNes = false, aMS = false, aPC = false, aMD = false, aSNES = false, aNeo = false, aSuper = false;
-    bool aNesBonus = false, aMSBonus = false, aPCBonus = false, aMDBonus = false, aSNESBonus = false,
-         aSuperBonus = false;
-
-    // ---- zone access (the forest is always open) ----
-    bool accesJungle = false, accesVillage = false, accesGrotte = false, accesDesert = false,
-         accesMontagnes = false, accesChateau = false;
-
-    // ---- current zone run ----
-    std::string niveau;            // "foret", "village", ...: the zone being played
-    std::string nomNiveau;         // the zone's first level
-    std::string nomNiveauBonus;    // the zone's bonus stage
-    bool oneLife = false;
-    bool consoleAttrapee = false;
-    // Times are date-time values: days, the fraction being the time of day.
-    double heureDebut = 0;
-    double tempsEcoule = 0;
-    double tempsEcouleTotal = 0;
-    double MaxTimeEasy = 0, MaxTimeNormal = 0, MaxTimeDifficult = 0;
-    double maxTime = 0;
-    double saveTime = 0;
 
     // ---- hero sprite sheets and tile sets: empty until a level fills them ----
     eng::BitmapPtr playerIdle, playerIdleGauche, playerWalk, playerWalkGauche, playerRun, playerRunGauche,
@@ -252,33 +214,8 @@ public:
     eng::FloatAnimation* aniPlateforme = nullptr;    // the falling-platform drop, moved into the platform
     void aniPlateformeFinish();
 
-    // ---- values read from the level document (level_load.cpp) ----
-    int nbCol = 0, nbLg = 0;
-    bool night = false;
-    int TileSize = 0;
-    float demiTile = 0;
-    bool niveauBonus = false;
-    std::string meteo;
-    bool meteoBack = false;
-    bool needConsole = false;
-    int nbTilePerLine = 0;
-    float gravite = 0;
-    std::string musique;
-    int playerStartPosX = 0, playerStartPosY = 0;   // pixels
-    IntRect playerHitBox;
-    int attaqueHitBox = 0;
-    std::string decor, decorImage, decorFromTileSet, plateformes, bonus, ennemis, ennemisNormal, ennemisDifficile,
-        speciaux;
-    std::string decor2, decorImage2, decorFromTileSet2, plateformes2, bonus2, ennemis2, ennemisNormal2,
-        ennemisDifficile2, speciaux2;
-    int tailleNiveauWidth = 0, tailleNiveauHeight = 0;   // the front plane's level picture
-    int nbEnnemi = 0;          // enemies built
-    int nbBonusMax = 0;        // animated diamonds built
-    bool presenceBaril = false;
+    // ---- the level document's values live in levelInfo; the barrel launcher is a scene node ----
     eng::Image* parentBaril = nullptr;   // the barrel launcher (the last one built)
-    bool decorAnimeDevantDecor = false, decorAnime2DevantDecor2 = false;
-    // The hero's ground flags (sautEnCours, enMontee, enDescente), written by the standing test.
-    HeroGroundFlags sol;
 
     // ---- definition lists, refilled by every load; one set serves both planes ----
     std::vector<TScrolling*> listeScrollings;   // the layers live in the game zone
@@ -326,7 +263,6 @@ public:
     std::function<void()> onNiveauEfface;
 
     // ---- helpers of the load and the start ----
-    std::string nomNiveauCharge;   // the level being (or last) loaded, named in load errors
     void lireMeteo(const std::string& valeur);
     void lirePlacements(const LevelDocument& doc);
     void chargerImagesJoueur(const LevelDocument& doc);
@@ -374,11 +310,15 @@ public:
     double maintenant() const;           // the clock as a date-time (days)
     double tempsRestant() const;         // the countdown's time left (days)
     void ajouterTempsEcoule();           // adds the current stretch of play to tempsEcoule
+    bool chronoAZero = false;            // the countdown showed 00:00 at its last update
+    bool chronoExpire = false;           // the time ran out: the level goes on, its bonus stage is lost
     std::int64_t ticksJoues = 0;         // game ticks run since the program started (replays count them)
 
     // ---- keyboard (controls.cpp) ----
     void FormKeyDown(const eng::KeyEvent& e);
     void FormKeyUp(const eng::KeyEvent& e);
+    void appuyer(const CommandeJoueur& commande);    // a press of the hero's commands
+    void relacher(const CommandeJoueur& commande);   // a release
     void gererTouches();
     void stopperMouvement(bool droite);
     void initialiserTouches(bool initierAction);
@@ -391,12 +331,6 @@ public:
     void deplacerBonusGauche();
     void deplacerBonusHaut();
     void deplacerBonusBas();
-    bool toucheDroite = false, toucheGauche = false, toucheHaut = false, toucheBas = false, toucheSauter = false,
-         toucheAction = false;
-    bool detecterPeutCourirDroite = false, detecterPeutCourirGauche = false;
-    int countRight = 0, countLeft = 0;
-    bool peutCourirDroite = false, peutCourirGauche = false, joueurCourt = false;
-    float accelerationH = 0, accelerationV = 0;   // the bonus-stage hero's speeds
 
     // ---- movement, jumping and camera (movement.cpp, camera.cpp) ----
     void avancer();
@@ -414,10 +348,6 @@ public:
     void deplacementBornerHautBasEtGaucheDroite();
     void deplacerScrollings(TAxes axe, float vitesseX, float vitesseYScolling, bool deplacementPlateforme);
     void mettreScrollingPremierPlan();
-    float vitesseX = 0, vitesseY = 0;    // per tick; vitesseX < 0 while moving right
-    float oldPosY = 0;
-    TDirection direction = TDirection::droite, oldDirection = TDirection::droite;
-    TAnimationJoueur oldAnimation = TAnimationJoueur::idleDroite;
     bool bornerAGauche = false, bornerADroite = false, bornerEnHaut = false, bornerEnBas = false;
     eng::BitmapListAnimation* aniPoussiere = nullptr;   // the dust's sheet, on joueurPoussiere
 
@@ -426,9 +356,6 @@ public:
     void setAnimationPrecedente();
     void aniParticuleBonusProcess();
     void aniParticuleBonusFinish();
-    bool enCollisionAvecPlateforme = false;
-    float oldPlateformePosX = 0;
-    std::string nomDecorTouche;
     bool aniPoussiereJouee = true;
     eng::FloatAnimation* aniParticuleBonus = nullptr;   // the sparkle's growth, on iParticuleBonus
 
@@ -441,8 +368,6 @@ public:
     void aniBasculePlanProcess();
     void aniBasculePlan1Finish();
     void aniBasculePlan2Finish();
-    bool estSurPlan2 = false;
-    bool basculePlanEnCours = false;
     eng::FloatAnimation* aniBasculePlan1 = nullptr;   // on layNiveau: opacity back to 1
     eng::FloatAnimation* aniBasculePlan2 = nullptr;   // on layNiveau: opacity down to `opacity`
     eng::FloatAnimation* aniApercuPlan = nullptr;     // on layNiveau: the up-key preview of the back plane
@@ -467,13 +392,9 @@ public:
     eng::Rectangle* btnBackToMenu = nullptr;
 
     // ---- life of the hero in the running level ----
-    bool estMort = false;
-    bool invincible = false;
     eng::Effect* effetTouche = nullptr;   // the hurt glow on the hero (created by the enemy code)
     // Read by the frame and the steps; written by the sword, enemy and specials code.
-    bool attaqueEncours = false, gestionAttaqueEncours = false, enCollisionAvecEnnemi = false;
     bool musiqueChangee = false;          // the boss music replaced the level music
-    int attaque = 1;                      // the next ground attack (1 or 2)
     bool BarilExplosionEnCours = false;
 
     // ---- head-up display (hud.cpp); lblChrono, lblPlan, lblFPS, recEnergie are the shell's and level's ----
@@ -581,6 +502,7 @@ public:
     std::vector<eng::Image*> listeBonusOrBonus;
     std::vector<std::pair<eng::Image*, int>> listeEnnemisBonus;   // clouds with their speed
     int nbBonusOr = 0;
+    bool orBonusManquant = true;   // gold was still missing at the last bonus frame
     eng::Image *imgReady = nullptr, *imgGo = nullptr, *imgFinBonus = nullptr;
     eng::Label *lblMessageBonus = nullptr, *lblFinBonus = nullptr;
     eng::Rectangle *rectangleBonusFin = nullptr, *btnFinBonus = nullptr;

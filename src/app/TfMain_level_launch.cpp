@@ -52,7 +52,7 @@ void TfMain::chargerSonsJeu() {
 }
 
 void TfMain::lancerNiveau(const std::string& nom, int initX, int initY, int plan) {
-    tempsEcouleTotal += tempsEcoule;
+    progress.tempsEcouleTotal += progress.tempsEcoule;
     if (eng::toLower(nom) != "map") {
         try {
             demarrerNiveau(nom, initX, initY, plan);
@@ -69,22 +69,22 @@ void TfMain::lancerNiveau(const std::string& nom, int initX, int initY, int plan
     MediaMusiqueBoss.stop();
     tGameloop.setEnabled(false);
     initialiserConteneurs();
-    const bool bonusGagne = consoleAttrapee && eng::toLower(lblChrono->text) != "bonus";
+    const bool bonusGagne = progress.consoleAttrapee && !chronoExpire;
     // Every zone names a bonus stage; should one not, the map follows rather than an empty game zone.
-    if (bonusGagne && !nomNiveauBonus.empty()) lancerNiveau(nomNiveauBonus, -1, -1, 1);
+    if (bonusGagne && !progress.nomNiveauBonus.empty()) lancerNiveau(progress.nomNiveauBonus, -1, -1, 1);
     else afficherStage(TStage::map);
 }
 
 void TfMain::demarrerNiveau(const std::string& nom, int initX, int initY, int plan) {
     chargerNiveau(nom);
     lblPlan->text = std::to_string(plan);
-    chargerSon(MediaMusique, musique);
-    switch (difficulte) {
-    case TDifficulte::facile: maxTime = MaxTimeEasy; break;
-    case TDifficulte::normal: maxTime = MaxTimeNormal; break;
-    case TDifficulte::difficile: maxTime = MaxTimeDifficult; break;
+    chargerSon(MediaMusique, levelInfo.musique);
+    switch (progress.difficulte) {
+    case TDifficulte::facile: progress.maxTime = progress.MaxTimeEasy; break;
+    case TDifficulte::normal: progress.maxTime = progress.MaxTimeNormal; break;
+    case TDifficulte::difficile: progress.maxTime = progress.MaxTimeDifficult; break;
     }
-    if (!niveauBonus && saveTime != 0) maxTime = saveTime;
+    if (!levelInfo.niveauBonus && progress.saveTime != 0) progress.maxTime = progress.saveTime;
     initialiserNiveau(true, initX, initY, plan);
 }
 

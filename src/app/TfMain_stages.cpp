@@ -59,14 +59,14 @@ void TfMain::quitterMenu() {
 }
 
 void TfMain::prendreManette() {
-    useJoypad = frmGameMenu->joypadChoisi();
+    input.bindings.useJoypad = frmGameMenu->joypadChoisi();
 }
 
 void TfMain::entrerMenu() {
     TGameMenu& menu = *frmGameMenu;
     menu.mpMusique.setVolume(VOLUME_MUSIQUE);
     frmMap->mpMusique.stop();
-    menu.nbOpacity = opacity;
+    menu.nbOpacity = progress.opacity;
     chargerSon(menu.mpMusique, "Drumming-Sticks");
     chargerSon(menu.mpClic, "click1");
     chargerSon(menu.mpSonCheat, "powerUp7");
@@ -77,9 +77,9 @@ void TfMain::entrerMenu() {
     for (eng::FloatAnimation* animation : menu.FloatAnimation) activerAnimation(*animation, true);
     menu.initialiser();
     prendreManette();
-    bSaut = menu.btnJump;
-    bAction = menu.btnAction;
-    bPause = menu.btnPause;
+    input.bindings.bSaut = menu.btnJump;
+    input.bindings.bAction = menu.btnAction;
+    input.bindings.bPause = menu.btnPause;
     // TODO(options): apply the options' display mode (full screen or window size) here.
     montrerDevant(menu);
     frmMap->visible = false;
@@ -91,20 +91,20 @@ void TfMain::entrerMenu() {
 void TfMain::entrerCarte() {
     TGameHistory& histoire = *frmGameHistory;
     // TODO(gamepad): switch the story's gamepad highlight off, and refresh the highlight after the focus below.
-    if (useJoypad) composantActif = 20;
+    if (input.bindings.useJoypad) composantActif = 20;
     arreterSiEnCours(*histoire.aniConsoles);
     histoire.mpMusique.stop();
     histoire.visible = false;
     layZoneJeu->visible = false;
     MediaMusique.stop();
-    musiques = frmGameMenu->musics;
-    sons = frmGameMenu->sounds;
+    progress.musiques = frmGameMenu->musics;
+    progress.sons = frmGameMenu->sounds;
     quitterMenu();
 
     TfMap& carte = *frmMap;
     // TODO(world map): place the zone pictures for the window size, set the padlocks and the zones' pulses.
     chargerSon(carte.mpMusique, "MusicMap");
-    if (musiques) carte.mpMusique.play();
+    if (progress.musiques) carte.mpMusique.play();
     carte.aniZoom->start();
     carte.aniBtnMenu->start();
     montrerDevant(carte);
@@ -120,9 +120,9 @@ void TfMain::entrerJeu() {
     layZoneJeu->visible = true;
     layNiveau->position = {0, 0};
     layHUD->position = {0, 0};
-    nbVieMaxOption = frmGameMenu->nbVie;
+    progress.nbVieMaxOption = frmGameMenu->nbVie;
     initialiserFrame();
-    lancerNiveau(nomNiveau, -1, -1, 1);
+    lancerNiveau(progress.nomNiveau, -1, -1, 1);
 }
 
 void TfMain::entrerHistoire() {
@@ -168,6 +168,6 @@ void TfMain::frmGameHowToPlaybtnPlayClick() {
 }
 
 void TfMain::frmGameHistorybtnPlayClick() {
-    if (sons) jouerSon(frmGameHistory->mpClic, VOLUME_EFFET);
+    if (progress.sons) jouerSon(frmGameHistory->mpClic, VOLUME_EFFET);
     afficherStage(TStage::map);
 }

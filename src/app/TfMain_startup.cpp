@@ -25,28 +25,28 @@ void TfMain::FormCreate() {
     directionJoypad.clear();
     configJoypad = -1;
 
-    presenceBaril = false;
+    levelInfo.presenceBaril = false;
     BarilExplosionEnCours = false;
-    meteoBack = false;
+    levelInfo.meteoBack = false;
 
     lblFPS->visible = true;
     layBonus->visible = false;
     if (eng::Platform* platform = engine.platform()) platform->setFullscreen(false);
     if (imgJoypad) imgJoypad->visible = true;
 
-    aNes = aMS = aPC = aMD = aSNES = aNeo = aSuper = false;
-    aNesBonus = aMSBonus = aPCBonus = aMDBonus = aSNESBonus = aSuperBonus = false;
-    night = false;
-    musiques = true;
-    sons = true;
-    niveauBonus = false;
-    useJoypad = false;
-    tEnnemiToucheDelais = 1000;
-    decorAnimeDevantDecor = false;
-    decorAnime2DevantDecor2 = false;
-    opacity = 0.4f;
-    maxEnergie = 75;
-    endurance = 1.0f;
+    progress.aNes = progress.aMS = progress.aPC = progress.aMD = progress.aSNES = progress.aNeo = progress.aSuper = false;
+    progress.aNesBonus = progress.aMSBonus = progress.aPCBonus = progress.aMDBonus = progress.aSNESBonus = progress.aSuperBonus = false;
+    levelInfo.night = false;
+    progress.musiques = true;
+    progress.sons = true;
+    levelInfo.niveauBonus = false;
+    input.bindings.useJoypad = false;
+    progress.tEnnemiToucheDelais = 1000;
+    levelInfo.decorAnimeDevantDecor = false;
+    levelInfo.decorAnime2DevantDecor2 = false;
+    progress.opacity = 0.4f;
+    progress.maxEnergie = 75;
+    progress.endurance = 1.0f;
 
     layZoneJeu->visible = false;
     remplirEnergie();
@@ -82,7 +82,7 @@ void TfMain::appliquerPolice(const std::string& family, eng::Node& root) {
 
 void TfMain::FormDestroy() {
     flocons.reset();
-    if (!niveauBonus) libererListes();
+    if (!levelInfo.niveauBonus) libererListes();
     for (eng::BitmapPtr* bitmap : bitmapsJoueur()) bitmap->reset();
     // TODO(high scores): write the high-score table to ficBDD.
 }

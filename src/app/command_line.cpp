@@ -49,6 +49,18 @@ const std::map<std::string, Setter>& flagsWithValue() {
              c.frames = n;
              return std::string();
          }},
+        {"--tick-period", [](CommandLine& c, const std::string& v) {
+             // A display's pacing reproduced headless: 16.6667 is one tick per frame of a 60 Hz screen.
+             try {
+                 size_t lus = 0;
+                 const double ms = std::stod(v, &lus);
+                 if (lus != v.size() || !(ms >= 1 && ms <= 100)) return bad("--tick-period", v, "milliseconds, 1 to 100");
+                 c.tickPeriodMs = ms;
+             } catch (const std::exception&) {
+                 return bad("--tick-period", v, "milliseconds, 1 to 100");
+             }
+             return std::string();
+         }},
         {"--level", text(&CommandLine::level)},
         {"--difficulty", [](CommandLine& c, const std::string& v) {
              int d = 0;
@@ -123,6 +135,7 @@ std::string usageText(const std::string& programName) {
            "  --seed N              seed of the random source (default 0)\n"
            "  --headless            no window, no sound device, manual clock\n"
            "  --frames N            headless: run exactly N ticks of 16 ms; with a window: quit after N frames\n"
+           "  --tick-period MS      headless: each tick lasts MS of game time (as a display's frame would)\n"
            "  --verbose             print the folders and files in use\n"
            "  --strict-tick         tick strictly every 16 ms instead of once per displayed frame\n"
            "  --level NAME          start straight into level NAME\n"

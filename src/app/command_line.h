@@ -21,6 +21,7 @@ struct CommandLine {
     std::optional<int> frames;           // ticks to run (headless) or frames to show (window)
     bool verbose = false;
     bool strictTick = false;
+    double tickPeriodMs = 16;            // headless: game time per tick (a display's pacing, for tests)
     // Read here, acted on by the tools that need them.
     std::string level;
     std::optional<int> difficulty;       // 0, 1 or 2

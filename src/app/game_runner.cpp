@@ -1,6 +1,7 @@
 // The run of the game: everything is built in dependency order and torn down in reverse.
 // Headless runs are exact: tick k happens at 16 k ms of game time, whatever the machine.
 #include "app/game_runner.h"
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 #include "engine/errors.h"
@@ -75,12 +76,23 @@ void GameRunner::suivreTailleFenetre() {
 }
 
 void GameRunner::runHeadless(int ticks) {
+    const double periode = options_.tickPeriodMs;
+    if (periode != TICK_MS) main_->tGameloop.setPeriod(periode);
     for (int k = 0; k < ticks; ++k) {
         if (beforeTick) beforeTick(k);
-        manualClock_->advance(TICK_MS);
+        manualClock_->advance(periode == TICK_MS ? TICK_MS : pasAffichage(k));
         engine_->step();
         if (engine_->quitting()) break;
     }
+}
+
+// A display paced to the game tick: each of its frames lands on the game loop's next tick while the loop
+// runs (its grid is not whole milliseconds), and on the display's own grid while it waits.
+std::int64_t GameRunner::pasAffichage(int k) const {
+    const double periode = options_.tickPeriodMs;
+    if (main_->tGameloop.enabled())
+        return std::max<std::int64_t>(1, main_->tGameloop.nextDueMs() - manualClock_->nowMs());
+    return std::llround((k + 1) * periode) - std::llround(k * periode);
 }
 
 double GameRunner::periodeDuTick(double frequenceEcranHz, bool tickStrict) {

@@ -38,6 +38,7 @@ public:
 
 private:
     void suivreTailleFenetre();   // the window's content takes the window's size
+    std::int64_t pasAffichage(int k) const;   // headless, --tick-period: the clock's step before tick k
     void runHeadless(int ticks);
     void runWindowed();
     void saveScreenshot();

@@ -40,6 +40,15 @@ void Timer::setPeriod(double ms) {
     if (enabled_) setEnabled(true);
 }
 
+void Timer::enableOnGridOf(const Timer& other) {
+    if (orphaned_) return;
+    enabled_ = true;
+    periodMs_ = other.periodMs_;
+    gridStartMs_ = other.gridStartMs_;
+    gridPoint_ = other.gridPoint_;
+    order_ = ++scheduler_.enableCounter_;
+}
+
 std::int64_t Timer::nextDueMs() const { return static_cast<std::int64_t>(std::ceil(dueMs() - kGridSlackMs)); }
 
 Scheduler::~Scheduler() {

@@ -25,6 +25,9 @@ public:
     // 1000/60 ms); 0 returns to the interval. Restarts the grid when enabled.
     void setPeriod(double ms);
     double period() const { return periodMs_; }
+    // Enables this timer on another's grid: same period, due at the same points from the other's next one on
+    // (a counter of the game's ticks that keeps counting while the game loop itself is stopped).
+    void enableOnGridOf(const Timer& other);
     std::int64_t nextDueMs() const;
 
 private:

@@ -33,12 +33,13 @@ void TfMain::creerOrBonus() {
     listeBonusOrBonus.clear();
     nbBonusOr = 0;
     std::string texte = texteMessageBonus;
-    if (const size_t x = texte.find('X'); x != std::string::npos) texte.replace(x, 1, std::to_string(nbLg));
+    if (const size_t x = texte.find('X'); x != std::string::npos) texte.replace(x, 1, std::to_string(levelInfo.nbLg));
     lblMessageBonus->text = texte;
+    orBonusManquant = true;
     lblMessageBonus->opacity = 1;
     aniLblMessageBonus->start();
     if (!imageOrBonus) imageOrBonus = imageOptionnelle("bonusOr");
-    for (int i = 1; i <= nbCol; ++i) {
+    for (int i = 1; i <= levelInfo.nbCol; ++i) {
         auto* or_ = layZoneJeu->add<eng::Image>();
         or_->name = "bonus_" + std::to_string(i);
         or_->hitTest = false;
@@ -69,7 +70,7 @@ void habillerNuage(eng::Image& nuage, eng::BitmapPtr image) {
 void TfMain::creerNuages() {
     for (auto& [nuage, vitesse] : listeEnnemisBonus) layZoneJeu->removeChild(nuage);
     listeEnnemisBonus.clear();
-    for (int i = 0; i <= attaqueHitBox; ++i) {
+    for (int i = 0; i <= levelInfo.attaqueHitBox; ++i) {
         auto* nuage = layZoneJeu->add<eng::Image>();
         nuage->name = "bonusennemi_" + std::to_string(i);
         nuage->hitTest = false;
@@ -86,13 +87,16 @@ void TfMain::boucleBonus() {
     layPlan->visible = false;
     layEnergie->visible = false;
     layVie->visible = false;
-    lblChrono->text = formaterChrono(tempsRestant());
-    if (lblChrono->text == "00:15") {
+    const std::string texte = formaterChrono(tempsRestant());
+    lblChrono->text = texte;
+    chronoAZero = texte == texteChronoZero;
+    if (texte == "00:15") {
         lblChrono->color = eng::colors::Red;
         if (!aniChrono->running()) aniChrono->start();
     }
     lblNbBonus->text = std::to_string(nbBonusOr);
-    const int manque = nbLg - nbBonusOr;
+    const int manque = levelInfo.nbLg - nbBonusOr;
+    orBonusManquant = manque >= 1;
     lblMessageBonus->text =
         manque < 1 ? "Stay focused until the end !" : "Get " + std::to_string(manque) + " gold items and avoid the clouds";
     deplacerScrollings(TAxes::x, -vitesseXMax, 0, false);

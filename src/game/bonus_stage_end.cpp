@@ -95,9 +95,9 @@ void TfMain::construireCoucheBonus() {
 }
 
 std::string TfMain::testerCollisionsBonus() {
-    const float mx = joueurBonus->position.x + static_cast<float>(playerHitBox.left);
-    const float my = joueurBonus->position.y + static_cast<float>(playerHitBox.top);
-    const auto mw = static_cast<float>(playerHitBox.width), mh = static_cast<float>(playerHitBox.height);
+    const float mx = joueurBonus->position.x + static_cast<float>(levelInfo.playerHitBox.left);
+    const float my = joueurBonus->position.y + static_cast<float>(levelInfo.playerHitBox.top);
+    const auto mw = static_cast<float>(levelInfo.playerHitBox.width), mh = static_cast<float>(levelInfo.playerHitBox.height);
     std::string resultat;
     for (const auto& [nuage, vitesse] : listeEnnemisBonus) {
         const eng::PointF p = nuage->position;
@@ -119,17 +119,17 @@ std::string TfMain::testerCollisionsBonus() {
 }
 
 bool TfMain::verifierFinBonus() {
-    if (lblChrono->text == "00:00") {
+    if (chronoAZero) {
         aniLblMessageBonus->stopAtCurrent();
         return true;
     }
     const std::string touche = testerCollisionsBonus();
     if (touche == "cloud") {
-        if (sons) jouerSon(mpJoueurMeurt, VOLUME_EFFET);
+        if (progress.sons) jouerSon(mpJoueurMeurt, VOLUME_EFFET);
         return true;
     }
     if (touche == "gold") {
-        if (sons) jouerSon(MediaBonusDiamant, VOLUME_EFFET);
+        if (progress.sons) jouerSon(MediaBonusDiamant, VOLUME_EFFET);
         nbBonusOr += 1;
     }
     return false;
@@ -144,28 +144,28 @@ void TfMain::terminerBonus() {
     }
     tGameloop.setEnabled(false);
     tFPS.setEnabled(false);
-    if (musiques) MediaMusique.stop();
+    if (progress.musiques) MediaMusique.stop();
     imgFinBonus->visible = false;
-    if (lblChrono->text != "00:00") {
+    if (!chronoAZero) {
         lblFinBonus->text = "You touched a cloud.\r\nTry again...";
-    } else if (lblMessageBonus->text.find("Get") != std::string::npos) {
+    } else if (orBonusManquant) {
         lblFinBonus->text = "Not enough gold diamond.\r\nTry again...";
     } else {
-        if (sons) jouerSon(mpGetConsole, VOLUME_EFFET);
+        if (progress.sons) jouerSon(mpGetConsole, VOLUME_EFFET);
         lblFinBonus->text = "You won the bonus !\r\nWell done !";
-        const std::string bonus = eng::toLower(nomNiveauBonus);
-        if (bonus == "bonusnes") aNesBonus = true;
-        else if (bonus == "bonusms") aMSBonus = true;
-        else if (bonus == "bonuspc") aPCBonus = true;
-        else if (bonus == "bonusmd") aMDBonus = true;
-        else if (bonus == "bonussnes") aSNESBonus = true;
-        else if (bonus == "bonussupergraphx") aSuperBonus = true;
+        const std::string bonus = eng::toLower(progress.nomNiveauBonus);
+        if (bonus == "bonusnes") progress.aNesBonus = true;
+        else if (bonus == "bonusms") progress.aMSBonus = true;
+        else if (bonus == "bonuspc") progress.aPCBonus = true;
+        else if (bonus == "bonusmd") progress.aMDBonus = true;
+        else if (bonus == "bonussnes") progress.aSNESBonus = true;
+        else if (bonus == "bonussupergraphx") progress.aSuperBonus = true;
         imgFinBonus->visible = true;
     }
     imgFinBonus->setBitmap(tileSet ? tileSet : imageOptionnelle(""));
     imgFinBonus->width = imgFinBonus->height = 64;
     rectangleBonusFin->visible = true;
-    glowEffectJoypadBonus->enabled = useJoypad;
+    glowEffectJoypadBonus->enabled = input.bindings.useJoypad;
 }
 
 void TfMain::btnFinBonusClick() {

@@ -28,14 +28,14 @@ void TfMain::deplacerJoueur() {
     calculerBornes();
     const TCollisionAvec collision = testerCollisions();
     if (collision == TCollisionAvec::avecDecor) {
-        eng::Node& bloquants = estSurPlan2 ? *recDecorBloquant2 : *recDecorBloquant;
-        if (decorPlusLargeQueHaut(nomDecorTouche, bloquants)) vitesseY = -vitesseY;  // bounce off a flat block
-        const bool versLaDroite = nomDecorTouche.find('>') != std::string::npos && direction == TDirection::droite;
-        const bool versLaGauche = nomDecorTouche.find('<') != std::string::npos && direction == TDirection::gauche;
-        if (versLaDroite || versLaGauche) vitesseX = 0;
+        eng::Node& bloquants = hero.estSurPlan2 ? *recDecorBloquant2 : *recDecorBloquant;
+        if (decorPlusLargeQueHaut(hero.nomDecorTouche, bloquants)) hero.vitesseY = -hero.vitesseY;  // bounce off a flat block
+        const bool versLaDroite = hero.nomDecorTouche.find('>') != std::string::npos && hero.direction == TDirection::droite;
+        const bool versLaGauche = hero.nomDecorTouche.find('<') != std::string::npos && hero.direction == TDirection::gauche;
+        if (versLaDroite || versLaGauche) hero.vitesseX = 0;
         if (layZoneJeu->align == eng::Align::Client || layZoneJeu->align == eng::Align::None) deplacementBornerX();
-    } else if (enCollisionAvecEnnemi) {
-        if (sons) jouerSon(MediaTouche, VOLUME_EFFET);
+    } else if (hero.enCollisionAvecEnnemi) {
+        if (progress.sons) jouerSon(MediaTouche, VOLUME_EFFET);
     } else {
         deplacerNiveaux();
     }
@@ -55,12 +55,12 @@ void TfMain::deplacerNiveaux() {
 }
 
 void TfMain::suivreNiveauEnY() {
-    layNiveau2->position.y = layNiveau->position.y - demiTile;
+    layNiveau2->position.y = layNiveau->position.y - levelInfo.demiTile;
     layDecorDevant->position.y = layNiveau->position.y;
 }
 
 void TfMain::deplacementNormal() {
-    const float dy = oldPosY - joueur->position.y, vx = vitesseX;
+    const float dy = hero.oldPosY - joueur->position.y, vx = hero.vitesseX;
     deplacerScrollings(TAxes::all, vx, dy, false);
     layNiveau->position.y += dy;
     suivreNiveauEnY();
@@ -72,7 +72,7 @@ void TfMain::deplacementNormal() {
 
 void TfMain::deplacementBornerY() {
     if (bornerAGauche || bornerADroite) return;
-    const float vx = vitesseX;
+    const float vx = hero.vitesseX;
     deplacerScrollings(TAxes::x, vx, 0, false);
     layNiveau->position.x += vx;
     joueur->position.x -= vx;
@@ -83,22 +83,22 @@ void TfMain::deplacementBornerY() {
 void TfMain::deplacementBornerHautBas() {
     if (bornerEnHaut) layNiveau->position.y = 0;
     else layNiveau->position.y = -std::fabs(layNiveau->height - 2 * demiZoneJeuH);
-    layNiveau2->position.y = layNiveau->position.y - demiTile;
+    layNiveau2->position.y = layNiveau->position.y - levelInfo.demiTile;
     deplacementBornerY();
     layDecorDevant->position.y = layNiveau->position.y;
 }
 
 void TfMain::deplacementBornerX() {
-    const float dy = oldPosY - joueur->position.y;
+    const float dy = hero.oldPosY - joueur->position.y;
     const float W = layNiveau->width, H = layNiveau->height;
-    joueur->position.x -= vitesseX;  // the hero moves on screen
+    joueur->position.x -= hero.vitesseX;  // the hero moves on screen
     if (bornerEnBas) {
         layNiveau->position.y = -(H - 2 * demiZoneJeuH);
     } else if (bornerEnHaut) {
         layNiveau->position.y = 0;
     } else {
         layNiveau->position.y += dy;
-        deplacerScrollings(TAxes::y, vitesseX, dy, false);
+        deplacerScrollings(TAxes::y, hero.vitesseX, dy, false);
     }
     suivreNiveauEnY();
     if (bornerAGauche) {
@@ -106,7 +106,7 @@ void TfMain::deplacementBornerX() {
     } else if (bornerADroite) {
         layNiveau->position.x = -(W - 2 * demiZoneJeuW);
         layNiveau2->position.x = layDecorDevant->position.x = layNiveau->position.x;
-        const float xMax = W - static_cast<float>(playerHitBox.width);
+        const float xMax = W - static_cast<float>(levelInfo.playerHitBox.width);
         if (joueur->position.x > xMax) joueur->position.x = xMax;  // the hero cannot leave on the right
     }
 }
@@ -114,7 +114,7 @@ void TfMain::deplacementBornerX() {
 void TfMain::deplacementBornerHautBasEtGaucheDroite() {
     if (bornerEnHaut) {
         layNiveau->position.y = 0;
-        layNiveau2->position.y = -demiTile;
+        layNiveau2->position.y = -levelInfo.demiTile;
     }
     deplacementBornerY();  // no effect while the view is held horizontally
     layDecorDevant->position.y = layNiveau->position.y;

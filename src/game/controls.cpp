@@ -3,33 +3,31 @@
 #include "app/TfMain.h"
 #include "screens/TfStore.h"
 
-namespace {
-// A configured code may name the key's virtual code or the character it types.
-bool correspond(int code, const eng::KeyEvent& e) {
-    return code != 0 && (code == e.keyCode || static_cast<char32_t>(code) == e.keyChar);
-}
-}  // namespace
-
 void TfMain::FormKeyDown(const eng::KeyEvent& e) {
     if (!layZoneJeu || !layZoneJeu->visible) return;
-    if (e.keyCode == eng::keys::Escape) {
+    appuyer(input.traduire(e));
+}
+
+void TfMain::FormKeyUp(const eng::KeyEvent& e) { relacher(input.traduire(e)); }
+
+void TfMain::appuyer(const CommandeJoueur& c) {
+    if (c.pause) {
         if (!pauseTenueAilleurs()) basculerPause(true);
         return;
     }
-    if (niveauBonus) {
-        if (e.keyCode == eng::keys::Left && !toucheGauche) { toucheGauche = true; toucheDroite = false; }
-        if (e.keyCode == eng::keys::Up && !toucheHaut) { toucheHaut = true; toucheBas = false; }
-        if (e.keyCode == eng::keys::Right && !toucheDroite) { toucheDroite = true; toucheGauche = false; }
-        if (e.keyCode == eng::keys::Down && !toucheBas) { toucheBas = true; toucheHaut = false; }
+    if (levelInfo.niveauBonus) {
+        if (c.fleche(Commande::gauche) && !hero.toucheGauche) { hero.toucheGauche = true; hero.toucheDroite = false; }
+        if (c.fleche(Commande::haut) && !hero.toucheHaut) { hero.toucheHaut = true; hero.toucheBas = false; }
+        if (c.fleche(Commande::droite) && !hero.toucheDroite) { hero.toucheDroite = true; hero.toucheGauche = false; }
+        if (c.fleche(Commande::bas) && !hero.toucheBas) { hero.toucheBas = true; hero.toucheHaut = false; }
         return;
     }
-    if (useJoypad) return;
-    if (correspond(codeToucheDroite, e)) { toucheDroite = true; verifierCourse(); }
-    if (correspond(codeToucheGauche, e)) { toucheGauche = true; verifierCourse(); }
-    if (correspond(codeToucheBas, e)) toucheBas = true;
-    if (correspond(codeToucheHaut, e)) toucheHaut = true;
-    if (correspond(codeToucheSaut, e)) toucheSauter = true;
-    if (correspond(codeToucheAction, e)) toucheAction = true;
+    if (c.lie(Commande::droite)) { hero.toucheDroite = true; verifierCourse(); }
+    if (c.lie(Commande::gauche)) { hero.toucheGauche = true; verifierCourse(); }
+    if (c.lie(Commande::bas)) hero.toucheBas = true;
+    if (c.lie(Commande::haut)) hero.toucheHaut = true;
+    if (c.lie(Commande::saut)) hero.toucheSauter = true;
+    if (c.lie(Commande::action)) hero.toucheAction = true;
 }
 
 // The shop and a level exit hold the game paused themselves: a pause toggled over them would let the
@@ -38,141 +36,141 @@ bool TfMain::pauseTenueAilleurs() const {
     return (frmStore && frmStore->visible) || (recWaiting && recWaiting->visible);
 }
 
-void TfMain::FormKeyUp(const eng::KeyEvent& e) {
+void TfMain::relacher(const CommandeJoueur& c) {
     if (enPause) return;
-    const bool droite = correspond(codeToucheDroite, e), gauche = correspond(codeToucheGauche, e);
-    const bool haut = correspond(codeToucheHaut, e), bas = correspond(codeToucheBas, e);
-    const bool saut = correspond(codeToucheSaut, e), action = correspond(codeToucheAction, e);
-    if (niveauBonus) {
-        if (droite) { toucheDroite = false; accelerationH = 0; }
-        if (gauche) { toucheGauche = false; accelerationH = 0; }
-        if (bas) { toucheBas = false; accelerationV = 0; }
-        if (haut) { toucheHaut = false; accelerationV = 0; }
+    const bool droite = c.lie(Commande::droite), gauche = c.lie(Commande::gauche);
+    const bool haut = c.lie(Commande::haut), bas = c.lie(Commande::bas);
+    const bool saut = c.lie(Commande::saut), action = c.lie(Commande::action);
+    if (levelInfo.niveauBonus) {
+        if (droite) { hero.toucheDroite = false; hero.accelerationH = 0; }
+        if (gauche) { hero.toucheGauche = false; hero.accelerationH = 0; }
+        if (bas) { hero.toucheBas = false; hero.accelerationV = 0; }
+        if (haut) { hero.toucheHaut = false; hero.accelerationV = 0; }
         return;
     }
     // A released direction always drops its own flag, even while up or down is held (stopperMouvement then
     // only settles the pose): otherwise the hero would walk on by himself once up or down is released.
-    if (droite) { stopperMouvement(true); toucheDroite = false; relacherDirection(); }
-    if (gauche) { stopperMouvement(false); toucheGauche = false; relacherDirection(); }
+    if (droite) { stopperMouvement(true); hero.toucheDroite = false; relacherDirection(); }
+    if (gauche) { stopperMouvement(false); hero.toucheGauche = false; relacherDirection(); }
     if (haut || bas) relacherHautBas();
-    if (haut || bas || saut) toucheSauter = false;
-    if (saut) direction = oldDirection;
-    if (action) toucheAction = false;
+    if (haut || bas || saut) hero.toucheSauter = false;
+    if (saut) hero.direction = hero.oldDirection;
+    if (action) hero.toucheAction = false;
 }
 
 void TfMain::gererTouches() {
-    if (niveauBonus) {
-        if (toucheDroite) deplacerBonusDroite();
-        if (toucheGauche) deplacerBonusGauche();
-        if (toucheHaut) deplacerBonusHaut();
-        if (toucheBas) deplacerBonusBas();
+    if (levelInfo.niveauBonus) {
+        if (hero.toucheDroite) deplacerBonusDroite();
+        if (hero.toucheGauche) deplacerBonusGauche();
+        if (hero.toucheHaut) deplacerBonusHaut();
+        if (hero.toucheBas) deplacerBonusBas();
         return;
     }
-    if (attaqueEncours) return;
-    if (toucheHaut) {
-        if (!sol.sautEnCours && Niveau2Possible() && layNiveau->opacity == 1.0f) apercevoirPlanArriere();
+    if (hero.attaqueEncours) return;
+    if (hero.toucheHaut) {
+        if (!hero.sol.sautEnCours && Niveau2Possible() && layNiveau->opacity == 1.0f) apercevoirPlanArriere();
         regarderHaut();
-        vitesseX = 0;
-    } else if (!estSurPlan2) {
+        hero.vitesseX = 0;
+    } else if (!hero.estSurPlan2) {
         layNiveau->opacity = 1;
         layDecorDevant->opacity = 1;
         mettreScrollingPremierPlan();
     }
-    if (toucheBas) {
+    if (hero.toucheBas) {
         accroupir();
-        vitesseX = 0;
-        if (sol.sautEnCours) vitesseY = vitesseYMax;  // fast fall
+        hero.vitesseX = 0;
+        if (hero.sol.sautEnCours) hero.vitesseY = vitesseYMax;  // fast fall
     }
-    if (toucheSauter) sauter();
-    if (toucheDroite) avancer();
-    if (toucheGauche) reculer();
-    if (toucheAction) gererAction();
+    if (hero.toucheSauter) sauter();
+    if (hero.toucheDroite) avancer();
+    if (hero.toucheGauche) reculer();
+    if (hero.toucheAction) gererAction();
 }
 
 // The up-key preview: the front plane fades so that the player sees the back plane before jumping.
 void TfMain::apercevoirPlanArriere() {
     aniApercuPlan->stopAtCurrent();
     aniApercuPlan->startValue = layNiveau->opacity;
-    aniApercuPlan->stopValue = opacity;
+    aniApercuPlan->stopValue = progress.opacity;
     aniApercuPlan->start();
     mettreScrollingPremierPlan();
 }
 
 void TfMain::regarderHaut() {
-    if (sol.sautEnCours) return;
-    oldAnimation = TAnimationJoueur::haut;
-    afficherSprite(estSurPlan2 ? playerSauterDevant : playerSauterDerriere, 1);
+    if (hero.sol.sautEnCours) return;
+    hero.oldAnimation = TAnimationJoueur::haut;
+    afficherSprite(hero.estSurPlan2 ? playerSauterDevant : playerSauterDerriere, 1);
 }
 
 void TfMain::accroupir() {
-    oldAnimation = TAnimationJoueur::bas;
-    afficherSprite(direction == TDirection::droite ? playerCrouch : playerCrouchGauche, 6);
+    hero.oldAnimation = TAnimationJoueur::bas;
+    afficherSprite(hero.direction == TDirection::droite ? playerCrouch : playerCrouchGauche, 6);
 }
 
 void TfMain::stopperMouvement(bool droite) {
-    vitesseX = 0;
-    if (toucheHaut) {
+    hero.vitesseX = 0;
+    if (hero.toucheHaut) {
         regarderHaut();
-        toucheHaut = false;
-    } else if (toucheBas) {
+        hero.toucheHaut = false;
+    } else if (hero.toucheBas) {
         accroupir();
-        toucheBas = false;
+        hero.toucheBas = false;
     } else {
-        if (droite || oldDirection == TDirection::droite) {
-            oldAnimation = TAnimationJoueur::idleDroite;
-            toucheDroite = false;
+        if (droite || hero.oldDirection == TDirection::droite) {
+            hero.oldAnimation = TAnimationJoueur::idleDroite;
+            hero.toucheDroite = false;
         } else {
-            oldAnimation = TAnimationJoueur::idleGauche;
+            hero.oldAnimation = TAnimationJoueur::idleGauche;
         }
-        toucheGauche = false;
+        hero.toucheGauche = false;
     }
 }
 
 void TfMain::initialiserTouches(bool initierAction) {
-    toucheDroite = toucheGauche = toucheHaut = toucheBas = toucheSauter = false;
-    if (initierAction) toucheAction = false;
+    hero.toucheDroite = hero.toucheGauche = hero.toucheHaut = hero.toucheBas = hero.toucheSauter = false;
+    if (initierAction) hero.toucheAction = false;
 }
 
 void TfMain::verifierCourse() {
-    if (!aSuperBottes) return;
-    peutCourirDroite = false;
-    peutCourirGauche = false;
-    if ((detecterPeutCourirDroite || countRight > 1) && direction == TDirection::droite) {
-        peutCourirDroite = true;
-        peutCourirGauche = false;
+    if (!progress.aSuperBottes) return;
+    hero.peutCourirDroite = false;
+    hero.peutCourirGauche = false;
+    if ((hero.detecterPeutCourirDroite || hero.countRight > 1) && hero.direction == TDirection::droite) {
+        hero.peutCourirDroite = true;
+        hero.peutCourirGauche = false;
     }
-    if ((detecterPeutCourirGauche || countLeft > 1) && direction == TDirection::gauche) {
-        peutCourirDroite = false;
-        peutCourirGauche = true;
+    if ((hero.detecterPeutCourirGauche || hero.countLeft > 1) && hero.direction == TDirection::gauche) {
+        hero.peutCourirDroite = false;
+        hero.peutCourirGauche = true;
     }
 }
 
 void TfMain::relacherDirection() {
-    if (joueurCourt && !toucheDroite && !toucheGauche) {
-        joueurCourt = false;
+    if (hero.joueurCourt && !hero.toucheDroite && !hero.toucheGauche) {
+        hero.joueurCourt = false;
         tCourt.setEnabled(false);
-        peutCourirDroite = false;
-        peutCourirGauche = false;
+        hero.peutCourirDroite = false;
+        hero.peutCourirGauche = false;
         return;
     }
-    if (!aSuperBottes) return;
-    if (direction == TDirection::droite) {
-        detecterPeutCourirDroite = true;
-        detecterPeutCourirGauche = false;
-    } else if (direction == TDirection::gauche) {
-        detecterPeutCourirDroite = false;
-        detecterPeutCourirGauche = true;
+    if (!progress.aSuperBottes) return;
+    if (hero.direction == TDirection::droite) {
+        hero.detecterPeutCourirDroite = true;
+        hero.detecterPeutCourirGauche = false;
+    } else if (hero.direction == TDirection::gauche) {
+        hero.detecterPeutCourirDroite = false;
+        hero.detecterPeutCourirGauche = true;
     } else {
-        detecterPeutCourirDroite = false;
-        detecterPeutCourirGauche = false;
+        hero.detecterPeutCourirDroite = false;
+        hero.detecterPeutCourirGauche = false;
         tPeutCourir.setEnabled(false);
-        countRight = 0;
-        countLeft = 0;
+        hero.countRight = 0;
+        hero.countLeft = 0;
     }
 }
 
 void TfMain::relacherHautBas() {
-    toucheHaut = false;
-    toucheBas = false;
-    stopperMouvement(direction == TDirection::droite);
+    hero.toucheHaut = false;
+    hero.toucheBas = false;
+    stopperMouvement(hero.direction == TDirection::droite);
 }

@@ -4,7 +4,9 @@
 #include "game/chrono.h"
 
 void TfMain::mettreAJourChrono() {
-    if (lblChrono->text == texteChronoZero || lblChrono->text == texteChronoExpire) {
+    // The frame after the countdown showed 00:00, the time is up for good.
+    if (chronoAZero || chronoExpire) {
+        chronoExpire = true;
         aniChrono->stopAtCurrent();
         lblChrono->opacity = 1;
         lblChrono->bold = false;
@@ -12,14 +14,16 @@ void TfMain::mettreAJourChrono() {
         lblChrono->text = texteChronoExpire;
         return;
     }
-    lblChrono->text = formaterChrono(tempsRestant());
+    const std::string texte = formaterChrono(tempsRestant());
+    lblChrono->text = texte;
+    chronoAZero = texte == texteChronoZero;
     lblChrono->bold = true;
-    if (lblChrono->text == texteChronoAlerte) {
+    if (texte == texteChronoAlerte) {
         lblChrono->color = eng::colors::Red;
         if (!aniChrono->running()) aniChrono->start();
     }
 }
 
 double TfMain::tempsRestant() const {
-    return maxTime - tempsEcoule - (maintenant() - heureDebut);
+    return progress.maxTime - progress.tempsEcoule - (maintenant() - progress.heureDebut);
 }

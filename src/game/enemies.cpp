@@ -28,70 +28,70 @@ int pvCompletsEnnemi(const std::string& nom) { return pvComplets(nom); }
 void allumerLueursEnnemi(eng::Node& ennemi, bool allumer) { allumerLueurs(ennemi, allumer); }
 
 bool TfMain::gererContactEnnemis() {
-    IntRect boite = playerHitBox;
-    if (attaqueEncours) {
-        boite.width += attaqueHitBox;
-        if (direction == TDirection::gauche) boite.left -= attaqueHitBox + 5;
+    IntRect boite = levelInfo.playerHitBox;
+    if (hero.attaqueEncours) {
+        boite.width += levelInfo.attaqueHitBox;
+        if (hero.direction == TDirection::gauche) boite.left -= levelInfo.attaqueHitBox + 5;
     }
-    if (toucheBas) {
+    if (hero.toucheBas) {
         boite.height = boite.bottom() - hautBoiteAccroupie;
         boite.top = hautBoiteAccroupie;
     }
     const TResultatCollision touche =
-        chercherCollision(getPositionJoueur(), boite, estSurPlan2 ? *recEnnemi2 : *recEnnemi, false);
-    if (!touche.trouve || enCollisionAvecEnnemi) {
-        enCollisionAvecEnnemi = touche.trouve && !invincible;
+        chercherCollision(getPositionJoueur(), boite, hero.estSurPlan2 ? *recEnnemi2 : *recEnnemi, false);
+    if (!touche.trouve || hero.enCollisionAvecEnnemi) {
+        hero.enCollisionAvecEnnemi = touche.trouve && !hero.invincible;
         return touche.trouve;
     }
     eng::Image& ennemi = *touche.image;
     if (const auto* bloquant = dynamic_cast<const TImageEnnemi*>(&ennemi); bloquant && bloquant->bloquer) {
-        const bool pousse = (direction == TDirection::droite && vitesseX < 0) ||
-                            (direction == TDirection::gauche && vitesseX > 0);
-        if (pousse) vitesseX = 0;   // the hero cannot push into it
+        const bool pousse = (hero.direction == TDirection::droite && hero.vitesseX < 0) ||
+                            (hero.direction == TDirection::gauche && hero.vitesseX > 0);
+        if (pousse) hero.vitesseX = 0;   // the hero cannot push into it
     }
     const int pv = static_cast<int>(std::lround(ennemi.tagFloat));
-    if (!attaqueEncours || pv <= pvCode::danger) {
+    if (!hero.attaqueEncours || pv <= pvCode::danger) {
         if (pv == pvCode::console) attraperConsole(ennemi);   // frees the console
-        else if (!invincible) blesserJoueur(ennemi, pv);
+        else if (!hero.invincible) blesserJoueur(ennemi, pv);
         return true;
     }
-    if (gestionAttaqueEncours) return true;   // one hit per swing
-    gestionAttaqueEncours = true;
+    if (hero.gestionAttaqueEncours) return true;   // one hit per swing
+    hero.gestionAttaqueEncours = true;
     if (pv != pvCode::console) frapperEnnemi(ennemi);
     return true;
 }
 
 void TfMain::attraperConsole(eng::Image& console) {
-    consoleAttrapee = true;
-    const std::string nom = eng::toLower(nomNiveau);
-    if (nom.find("foret") != std::string::npos) aNes = true;
-    else if (nom.find("village") != std::string::npos) aMS = true;
-    else if (nom.find("jungle") != std::string::npos) aPC = true;
-    else if (nom.find("grotte") != std::string::npos) aMD = true;
-    if (sons) jouerSon(mpGetConsole, VOLUME_EFFET);
+    progress.consoleAttrapee = true;
+    const std::string nom = eng::toLower(progress.nomNiveau);
+    if (nom.find("foret") != std::string::npos) progress.aNes = true;
+    else if (nom.find("village") != std::string::npos) progress.aMS = true;
+    else if (nom.find("jungle") != std::string::npos) progress.aPC = true;
+    else if (nom.find("grotte") != std::string::npos) progress.aMD = true;
+    if (progress.sons) jouerSon(mpGetConsole, VOLUME_EFFET);
     libererObjet(console);
     if (eng::Node* parent = console.parent()) parent->removeChild(&console);
 }
 
 void TfMain::blesserJoueur(const eng::Image& ennemi, int pv) {
     (void)ennemi;
-    oldAnimation = TAnimationJoueur::touche;
-    afficherSprite(direction == TDirection::gauche ? playerHitGauche : playerHit, 4);
+    hero.oldAnimation = TAnimationJoueur::touche;
+    afficherSprite(hero.direction == TDirection::gauche ? playerHitGauche : playerHit, 4);
     aniPlayer->duration = 0.5f;
     aniPlayer->loop = false;
     aniPlayer->start();
-    if (pv != pvCode::eauMontante) enCollisionAvecEnnemi = true;   // the movement step holds the hero
-    nbEnergie -= pv == pvCode::baril ? degatsBaril : degatsContact;
-    recMarqueurEnergie->width = nbEnergie;
+    if (pv != pvCode::eauMontante) hero.enCollisionAvecEnnemi = true;   // the movement step holds the hero
+    progress.nbEnergie -= pv == pvCode::baril ? degatsBaril : degatsContact;
+    recMarqueurEnergie->width = progress.nbEnergie;
     if (effetTouche) effetTouche->enabled = true;
-    invincible = true;
+    hero.invincible = true;
     tInvincible.setEnabled(true);
 }
 
 void TfMain::frapperEnnemi(eng::Image& ennemi) {
-    puissanceEpee = aEpee3 ? 4 : aEpee2 ? 2 : aEpee ? 1 : 0;
+    progress.puissanceEpee = progress.aEpee3 ? 4 : progress.aEpee2 ? 2 : progress.aEpee ? 1 : 0;
     if (ennemi.tagFloat > 0)
-        ennemi.tagFloat = std::max(0.0f, std::nearbyint(ennemi.tagFloat - static_cast<float>(puissanceEpee)));
+        ennemi.tagFloat = std::max(0.0f, std::nearbyint(ennemi.tagFloat - static_cast<float>(progress.puissanceEpee)));
     if (std::lround(ennemi.tagFloat) == 0) {
         tuerEnnemi(&ennemi, true);
     } else {
@@ -106,7 +106,7 @@ void TfMain::frapperEnnemi(eng::Image& ennemi) {
             std::lround(ennemi.tagFloat) * recEnergieEnnemi->width / static_cast<float>(pvComplets(ennemi.name));
         if (!tEnnemiTouche.enabled()) etourdirEnnemi(ennemi);
     }
-    if (sons) jouerSon(MediaEnnemiTouche, VOLUME_EFFET);
+    if (progress.sons) jouerSon(MediaEnnemiTouche, VOLUME_EFFET);
 }
 
 // The hit monster glows and stands still until tEnnemiTouche fires.
@@ -120,7 +120,7 @@ void TfMain::etourdirEnnemi(eng::Image& ennemi) {
         animationAArreter.emplace_back(&mouvement);
         mouvement.pause = true;
     });
-    tEnnemiTouche.setInterval(tEnnemiToucheDelais);
+    tEnnemiTouche.setInterval(progress.tEnnemiToucheDelais);
     tEnnemiTouche.setEnabled(true);
 }
 

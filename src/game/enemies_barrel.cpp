@@ -27,7 +27,7 @@ void TfMain::lancerBaril(eng::Image* lanceur, int tuiles, float duree) {
     auto* chute = baril->add<eng::FloatAnimation>();
     chute->propertyName = "Position.Y";
     chute->startValue = baril->position.y;
-    chute->stopValue = lanceur->position.y + static_cast<float>(tuiles * TileSize);
+    chute->stopValue = lanceur->position.y + static_cast<float>(tuiles * levelInfo.TileSize);
     chute->duration = duree;
     chute->interpolation = eng::Interpolation::Sinusoidal;
     chute->animationType = eng::AnimationType::In;

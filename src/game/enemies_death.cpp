@@ -18,10 +18,10 @@ void TfMain::tuerEnnemi(eng::Image* ennemi, bool liberer) {
             animationAArreter.clear();
         }
         allumerLueursEnnemi(*ennemi, false);
-        nbPoints += 10 * pvCompletsEnnemi(ennemi->name);
-        if (sons) jouerSon(mpEnnemiMeurt, VOLUME_EFFET);
+        progress.nbPoints += 10 * pvCompletsEnnemi(ennemi->name);
+        if (progress.sons) jouerSon(mpEnnemiMeurt, VOLUME_EFFET);
         eng::Node* conteneur = ennemi->parent();
-        iExplosion->setParent(estSurPlan2 ? layNiveau2 : layNiveau);
+        iExplosion->setParent(hero.estSurPlan2 ? layNiveau2 : layNiveau);
         iExplosion->position = {ennemi->position.x + (conteneur ? conteneur->position.x : 0),
                                 ennemi->position.y + (conteneur ? conteneur->position.y : 0)};
         iExplosion->width = ennemi->width;

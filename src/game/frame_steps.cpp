@@ -4,7 +4,7 @@
 #include "app/TfMain.h"
 
 void TfMain::gererAnimations() {
-    if (needConsole) return;
+    if (levelInfo.needConsole) return;
     const float x = static_cast<float>(getPositionJoueur().x);
     const float largeur = layZoneJeu->width;
     const float de = x - 1.5f * largeur, a = x + 1.5f * largeur;
@@ -21,7 +21,7 @@ eng::MediaPlayer& TfMain::musiqueCourante() {
 }
 
 void TfMain::entretenirMusique() {
-    if (!musiques) return;
+    if (!progress.musiques) return;
     eng::MediaPlayer& musique = musiqueCourante();
     // The music loops by being restarted from its beginning whenever it has ended.
     if (musique.state() == eng::MediaState::Stopped) {
@@ -44,7 +44,7 @@ void TfMain::suivreNuit() {
 }
 
 void TfMain::animerMeteo() {
-    if (meteoBack) {
+    if (levelInfo.meteoBack) {
         for (eng::Node* couche : {static_cast<eng::Node*>(layMeteo), static_cast<eng::Node*>(layNiveau2),
                                   static_cast<eng::Node*>(layNiveau), static_cast<eng::Node*>(layDecorDevant),
                                   static_cast<eng::Node*>(layHUD)})
@@ -57,11 +57,11 @@ void TfMain::animerMeteo() {
 }
 
 float TfMain::deriveMeteo() {
-    if (meteo.find("brouillard") != std::string::npos) return static_cast<float>(engine.random().nextDouble());
+    if (levelInfo.meteo.find("brouillard") != std::string::npos) return static_cast<float>(engine.random().nextDouble());
     if (bornerAGauche || bornerADroite) return 0;
     // Rain drifts by 1.0 per tick, snow by 0.5, against the hero's motion.
-    const float base = meteo.find("pluie") != std::string::npos ? 10000.0f : 5000.0f;
-    if (vitesseX > 0) return base / 10000.0f;
-    if (vitesseX < 0) return -base / 10000.0f;
+    const float base = levelInfo.meteo.find("pluie") != std::string::npos ? 10000.0f : 5000.0f;
+    if (hero.vitesseX > 0) return base / 10000.0f;
+    if (hero.vitesseX < 0) return -base / 10000.0f;
     return 0;
 }

@@ -13,7 +13,7 @@ void TfMain::tGameloopTimer() {
 void TfMain::boucleJeu() {
     // All changes of one frame are drawn together.
     layZoneJeu->beginUpdate();
-    if (niveauBonus) boucleBonus();
+    if (levelInfo.niveauBonus) boucleBonus();
     else boucleNiveau();
     layZoneJeu->endUpdate();
 }
@@ -25,24 +25,24 @@ void TfMain::boucleNiveau() {
     layEnergie->visible = true;
     layVie->visible = true;
     gererAnimations();
-    vitesseX = physique::appliquerFrottement(vitesseX);
+    hero.vitesseX = physique::appliquerFrottement(hero.vitesseX);
     mettreAJourHUD();
     entretenirMusique();
-    if (presenceBaril) declencherBaril();
-    oldPosY = joueur->position.y;
-    vitesseY = physique::appliquerGravite(vitesseY, gravite, vitesseYMax);
-    joueur->position.y += vitesseY;
-    if (sol.sautEnCours) orienterSaut();
+    if (levelInfo.presenceBaril) declencherBaril();
+    hero.oldPosY = joueur->position.y;
+    hero.vitesseY = physique::appliquerGravite(hero.vitesseY, levelInfo.gravite, vitesseYMax);
+    joueur->position.y += hero.vitesseY;
+    if (hero.sol.sautEnCours) orienterSaut();
     gererTouches();
     if (estFinDeJeu()) finDePartie();
     else deplacerJoueur();
 }
 
 void TfMain::mettreAJourHUD() {
-    lblNbPoints->text = std::to_string(nbPoints);
+    lblNbPoints->text = std::to_string(progress.nbPoints);
     mettreAJourChrono();
-    lblNbVie->text = std::to_string(nbVie);
-    lblNbBonus->text = std::to_string(nbBonus);
+    lblNbVie->text = std::to_string(progress.nbVie);
+    lblNbBonus->text = std::to_string(progress.nbBonus);
 }
 
 double TfMain::maintenant() const {
@@ -50,27 +50,27 @@ double TfMain::maintenant() const {
 }
 
 void TfMain::ajouterTempsEcoule() {
-    tempsEcoule += maintenant() - heureDebut;
+    progress.tempsEcoule += maintenant() - progress.heureDebut;
     // The stretch is counted once: a second call before the next start adds nothing.
-    heureDebut = maintenant();
+    progress.heureDebut = maintenant();
 }
 
 bool TfMain::estFinDeJeu() {
-    if (nbVie == 0) {
+    if (progress.nbVie == 0) {
         ajouterTempsEcoule();
         return true;
     }
     const bool horsDuNiveau = joueur->position.y > layNiveau->height + joueur->height;
     if (bornerEnBas && horsDuNiveau) {
-        if (sons) jouerSon(MediaTomber, VOLUME_EFFET);
+        if (progress.sons) jouerSon(MediaTomber, VOLUME_EFFET);
         tGameloop.setEnabled(false);
         tFPS.setEnabled(false);
-        nbVie -= 1;
+        progress.nbVie -= 1;
         ajouterTempsEcoule();
         initialiserNiveau(false, -1, -1, 1);
         return false;
     }
-    if (nbEnergie <= 0) {
+    if (progress.nbEnergie <= 0) {
         mourir();
         return false;
     }
@@ -80,31 +80,31 @@ bool TfMain::estFinDeJeu() {
 void TfMain::mourir() {
     tGameloop.setEnabled(false);
     tFPS.setEnabled(false);
-    nbVie -= 1;
+    progress.nbVie -= 1;
     if (effetTouche) effetTouche->enabled = false;
-    oneLife = false;
-    if (sons) jouerSon(mpJoueurMeurt, VOLUME_EFFET);
+    progress.oneLife = false;
+    if (progress.sons) jouerSon(mpJoueurMeurt, VOLUME_EFFET);
     ajouterTempsEcoule();
-    afficherSprite(direction == TDirection::droite ? playerMort : playerMortGauche, 6);
+    afficherSprite(hero.direction == TDirection::droite ? playerMort : playerMortGauche, 6);
     aniPlayer->duration = 1.0f;
     aniPlayer->loop = false;
     aniPlayer->start();
-    estMort = true;
-    oldAnimation = TAnimationJoueur::mort;
+    hero.estMort = true;
+    hero.oldAnimation = TAnimationJoueur::mort;
 }
 
 void TfMain::aniPlayerFinish() {
     if (aniPlayer->loop) return;
-    if (estMort) {
-        const int colonne = static_cast<int>(std::nearbyint(playerStartPosX / TileSize));
-        const int rangee = static_cast<int>(std::nearbyint(playerStartPosY / TileSize));
+    if (hero.estMort) {
+        const int colonne = static_cast<int>(std::nearbyint(levelInfo.playerStartPosX / levelInfo.TileSize));
+        const int rangee = static_cast<int>(std::nearbyint(levelInfo.playerStartPosY / levelInfo.TileSize));
         initialiserNiveau(false, colonne, rangee, 1);
         return;
     }
-    attaqueEncours = false;
-    toucheAction = false;
-    gestionAttaqueEncours = false;
-    afficherSprite(direction == TDirection::droite ? playerIdle : playerIdleGauche, 8);
+    hero.attaqueEncours = false;
+    hero.toucheAction = false;
+    hero.gestionAttaqueEncours = false;
+    afficherSprite(hero.direction == TDirection::droite ? playerIdle : playerIdleGauche, 8);
     aniPlayer->duration = 0.8f;
     aniPlayer->loop = true;
     aniPlayer->inverse = false;
@@ -116,21 +116,21 @@ void TfMain::aniPoussiereFinish() {
 }
 
 void TfMain::tInvincibleTimer() {
-    invincible = false;
+    hero.invincible = false;
     tInvincible.setEnabled(false);
     if (effetTouche) effetTouche->enabled = false;
 }
 
 void TfMain::tCourtTimer() {
-    nbEnergie -= endurance;
-    recMarqueurEnergie->width = nbEnergie;
+    progress.nbEnergie -= progress.endurance;
+    recMarqueurEnergie->width = progress.nbEnergie;
 }
 
 void TfMain::tPeutCourirTimer() {
-    countRight = 0;
-    countLeft = 0;
-    detecterPeutCourirDroite = false;
-    detecterPeutCourirGauche = false;
+    hero.countRight = 0;
+    hero.countLeft = 0;
+    hero.detecterPeutCourirDroite = false;
+    hero.detecterPeutCourirGauche = false;
 }
 
 void TfMain::afficherSprite(const eng::BitmapPtr& feuille, int images) {

@@ -11,7 +11,7 @@ void TfMain::arreterNiveau() {
 
 void TfMain::finDePartie() {
     MediaMusique.stop();
-    if (musiques) jouerSon(mpMusiqueGameover, VOLUME_MUSIQUE);
+    if (progress.musiques) jouerSon(mpMusiqueGameover, VOLUME_MUSIQUE);
     arreterNiveau();
     MediaMusiqueBoss.stop();
     layZoneJeu->visible = false;
@@ -22,13 +22,13 @@ void TfMain::finDePartie() {
     tFPS.setEnabled(false);
     // The running drain and the invincibility belong to the level that just ended.
     tCourt.setEnabled(false);
-    joueurCourt = false;
+    hero.joueurCourt = false;
 }
 
 void TfMain::btnBackToMenuClick() {
     layGameOver->visible = false;
     mpMusiqueGameover.stop();
-    if (sons && frmGameMenu) jouerSon(frmGameMenu->mpClic, VOLUME_EFFET);
+    if (progress.sons && frmGameMenu) jouerSon(frmGameMenu->mpClic, VOLUME_EFFET);
     afficherStage(TStage::menu);
 }
 

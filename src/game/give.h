@@ -1,5 +1,5 @@
 // --give KEY=VALUE: sets one game-state value before a run (the replays use it for lives, energy, boots).
-// Only the keys listed here are known; any other key is refused before the run starts.
+// Every progress and options field is known by name; any other key is refused before the run starts.
 #pragma once
 #include <string>
 

@@ -109,9 +109,9 @@ void TfMain::construireGameOver() {
 }
 
 void TfMain::construireAnimationsJeu() {
-    aniBasculePlan2 = animationOpacite(*layNiveau, "aniBasculePlan2", 1.0f, opacity, 0.2f);
-    aniBasculePlan1 = animationOpacite(*layNiveau, "aniBasculePlan1", opacity, 1.0f, 0.2f);
-    aniApercuPlan = animationOpacite(*layNiveau, "aniApercuPlan", 1.0f, opacity, 0.2f);
+    aniBasculePlan2 = animationOpacite(*layNiveau, "aniBasculePlan2", 1.0f, progress.opacity, 0.2f);
+    aniBasculePlan1 = animationOpacite(*layNiveau, "aniBasculePlan1", progress.opacity, 1.0f, 0.2f);
+    aniApercuPlan = animationOpacite(*layNiveau, "aniApercuPlan", 1.0f, progress.opacity, 0.2f);
     aniPoussiere = joueurPoussiere->add<eng::BitmapListAnimation>();
     aniPoussiere->name = "aniPoussiere";
     aniParticuleBonus = iParticuleBonus->add<eng::FloatAnimation>();

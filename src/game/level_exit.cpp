@@ -3,7 +3,7 @@
 #include "app/TfMain.h"
 
 void TfMain::commencerSortieNiveau() {
-    saveTime = (maxTime - tempsEcoule) - (maintenant() - heureDebut);
+    progress.saveTime = (progress.maxTime - progress.tempsEcoule) - (maintenant() - progress.heureDebut);
     basculerPause(false);
     recWaiting->visible = true;
     recWaiting->bringToFront();

@@ -10,45 +10,45 @@ IntPoint TfMain::getPositionJoueur() const {
 }
 
 void TfMain::avancer() {
-    if (attaqueEncours) return;
-    toucheGauche = false;
-    const float vitessePrecedente = vitesseX;
-    vitesseX = sol.enMontee ? -vitesseXMaxEnMontee : -vitesseXMax;
-    direction = TDirection::droite;
-    oldDirection = TDirection::droite;
-    if (sol.sautEnCours) {
+    if (hero.attaqueEncours) return;
+    hero.toucheGauche = false;
+    const float vitessePrecedente = hero.vitesseX;
+    hero.vitesseX = hero.sol.enMontee ? -vitesseXMaxEnMontee : -vitesseXMax;
+    hero.direction = TDirection::droite;
+    hero.oldDirection = TDirection::droite;
+    if (hero.sol.sautEnCours) {
         orienterSaut();  // in the air the hero always moves at the walking speed
         return;
     }
-    if (joueurCourt || (peutCourirDroite && vitessePrecedente == 0)) {
+    if (hero.joueurCourt || (hero.peutCourirDroite && vitessePrecedente == 0)) {
         commencerCourse();
-        vitesseX = sol.enMontee ? -vitesseXMaxEnMonteeCourt : -vitesseXMaxCourt;
-        oldAnimation = TAnimationJoueur::courtDroite;
+        hero.vitesseX = hero.sol.enMontee ? -vitesseXMaxEnMonteeCourt : -vitesseXMaxCourt;
+        hero.oldAnimation = TAnimationJoueur::courtDroite;
         afficherSprite(playerRun, 8);
     } else {
-        oldAnimation = TAnimationJoueur::marcheDroite;
+        hero.oldAnimation = TAnimationJoueur::marcheDroite;
         afficherSprite(playerWalk, 8);
     }
 }
 
 void TfMain::reculer() {
-    if (attaqueEncours) return;
-    toucheDroite = false;
-    const float vitessePrecedente = vitesseX;
-    vitesseX = sol.enDescente ? vitesseXMaxEnMontee : vitesseXMax;
-    direction = TDirection::gauche;
-    oldDirection = TDirection::gauche;
-    if (sol.sautEnCours) {
+    if (hero.attaqueEncours) return;
+    hero.toucheDroite = false;
+    const float vitessePrecedente = hero.vitesseX;
+    hero.vitesseX = hero.sol.enDescente ? vitesseXMaxEnMontee : vitesseXMax;
+    hero.direction = TDirection::gauche;
+    hero.oldDirection = TDirection::gauche;
+    if (hero.sol.sautEnCours) {
         orienterSaut();
         return;
     }
-    if (joueurCourt || (peutCourirGauche && vitessePrecedente == 0)) {
+    if (hero.joueurCourt || (hero.peutCourirGauche && vitessePrecedente == 0)) {
         commencerCourse();
-        vitesseX = sol.enDescente ? vitesseXMaxEnMonteeCourt : vitesseXMaxCourt;
-        oldAnimation = TAnimationJoueur::courtGauche;
+        hero.vitesseX = hero.sol.enDescente ? vitesseXMaxEnMonteeCourt : vitesseXMaxCourt;
+        hero.oldAnimation = TAnimationJoueur::courtGauche;
         afficherSprite(playerRunGauche, 8);
     } else {
-        oldAnimation = TAnimationJoueur::marcheGauche;
+        hero.oldAnimation = TAnimationJoueur::marcheGauche;
         afficherSprite(playerWalkGauche, 8);
     }
 }
@@ -56,24 +56,24 @@ void TfMain::reculer() {
 // The running drain starts with the run; re-enabling it on every step would restart its 200 ms interval
 // each tick and the run would never cost anything.
 void TfMain::commencerCourse() {
-    joueurCourt = true;
+    hero.joueurCourt = true;
     if (!tCourt.enabled()) tCourt.setEnabled(true);
 }
 
 void TfMain::sauter() {
-    if (attaqueEncours || !enCollisionAvecPlateforme) return;
-    sol.enMontee = false;
-    sol.enDescente = false;
-    if (toucheHaut) {
-        if (estSurPlan2) passerSurPlan1();
+    if (hero.attaqueEncours || !hero.enCollisionAvecPlateforme) return;
+    hero.sol.enMontee = false;
+    hero.sol.enDescente = false;
+    if (hero.toucheHaut) {
+        if (hero.estSurPlan2) passerSurPlan1();
         else passerSurPlan2();
         return;
     }
-    sol.sautEnCours = true;
-    if (sons) jouerSon(MediaSaut, VOLUME_EFFET);
+    hero.sol.sautEnCours = true;
+    if (progress.sons) jouerSon(MediaSaut, VOLUME_EFFET);
     afficherPoussiereSaut();
     orienterSaut();
-    vitesseY = joueurCourt ? physique::vitesseSautCourse : physique::vitesseSautMarche;
+    hero.vitesseY = hero.joueurCourt ? physique::vitesseSautCourse : physique::vitesseSautMarche;
 }
 
 void TfMain::afficherPoussiereSaut() {
@@ -94,22 +94,22 @@ void TfMain::jouerPoussiere(const eng::BitmapPtr& feuille, int images, float dur
 }
 
 void TfMain::orienterSaut() {
-    if (!sol.sautEnCours) return;
-    const bool tombe = joueur->position.y > oldPosY;
-    switch (direction) {
+    if (!hero.sol.sautEnCours) return;
+    const bool tombe = joueur->position.y > hero.oldPosY;
+    switch (hero.direction) {
         case TDirection::droite:
-            if (!attaqueEncours) afficherSprite(tombe ? playerSauterFin : playerSauter, 3);
+            if (!hero.attaqueEncours) afficherSprite(tombe ? playerSauterFin : playerSauter, 3);
             break;
         case TDirection::gauche:
-            if (!attaqueEncours) afficherSprite(tombe ? playerSauterFinGauche : playerSauterGauche, 3);
+            if (!hero.attaqueEncours) afficherSprite(tombe ? playerSauterFinGauche : playerSauterGauche, 3);
             break;
         case TDirection::fond:
             afficherSprite(playerSauterDerriere, 1);
-            vitesseX = 0;
+            hero.vitesseX = 0;
             break;
         case TDirection::devant:
             afficherSprite(playerSauterDevant, 1);
-            vitesseX = 0;
+            hero.vitesseX = 0;
             break;
         default:
             break;
@@ -125,23 +125,23 @@ float accelerer(float acceleration) {
 }  // namespace
 
 void TfMain::deplacerBonusDroite() {
-    accelerationH = accelerer(accelerationH);
-    if (layZoneJeu->width > joueurBonus->position.x + joueurBonus->width + accelerationH)
-        joueurBonus->position.x += accelerationH;
+    hero.accelerationH = accelerer(hero.accelerationH);
+    if (layZoneJeu->width > joueurBonus->position.x + joueurBonus->width + hero.accelerationH)
+        joueurBonus->position.x += hero.accelerationH;
 }
 
 void TfMain::deplacerBonusGauche() {
-    accelerationH = accelerer(accelerationH);
-    if (joueurBonus->position.x - accelerationH > 0) joueurBonus->position.x -= accelerationH;
+    hero.accelerationH = accelerer(hero.accelerationH);
+    if (joueurBonus->position.x - hero.accelerationH > 0) joueurBonus->position.x -= hero.accelerationH;
 }
 
 void TfMain::deplacerBonusHaut() {
-    accelerationV = accelerer(accelerationV);
-    if (joueurBonus->position.y - accelerationV > 0) joueurBonus->position.y -= accelerationV;
+    hero.accelerationV = accelerer(hero.accelerationV);
+    if (joueurBonus->position.y - hero.accelerationV > 0) joueurBonus->position.y -= hero.accelerationV;
 }
 
 void TfMain::deplacerBonusBas() {
-    accelerationV = accelerer(accelerationV);
-    if (layZoneJeu->height >= joueurBonus->position.y + joueurBonus->height + accelerationV)
-        joueurBonus->position.y += accelerationV;
+    hero.accelerationV = accelerer(hero.accelerationV);
+    if (layZoneJeu->height >= joueurBonus->position.y + joueurBonus->height + hero.accelerationV)
+        joueurBonus->position.y += hero.accelerationV;
 }

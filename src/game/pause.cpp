@@ -9,20 +9,20 @@ void TfMain::basculerPause(bool avecImage) {
         imgPause->visible = enPause;
     }
     if (enPause) {
-        griserIcone(imgJoypad, !useJoypad);
-        griserIcone(imgMusics, !musiques);
-        griserIcone(imgSound, !sons);
+        griserIcone(imgJoypad, !input.bindings.useJoypad);
+        griserIcone(imgMusics, !progress.musiques);
+        griserIcone(imgSound, !progress.sons);
         griserIcone(imgFPS, !afficherFPS());
         ajouterTempsEcoule();  // the countdown stops
         composantActif = 10;
         // The player that is sounding is the one that stops; it is the one that resumes.
-        if (musiques) {
+        if (progress.musiques) {
             musiqueEnPause = musiqueChangee ? &MediaMusiqueBoss : &MediaMusique;
             musiqueEnPause->stop();
         }
     } else {
-        heureDebut = maintenant();  // the countdown resumes from where it stopped
-        if (musiques) {
+        progress.heureDebut = maintenant();  // the countdown resumes from where it stopped
+        if (progress.musiques) {
             eng::MediaPlayer& musique = musiqueEnPause ? *musiqueEnPause : musiqueCourante();
             musique.setVolume(VOLUME_MUSIQUE);
             musique.play();
@@ -30,11 +30,11 @@ void TfMain::basculerPause(bool avecImage) {
         musiqueEnPause = nullptr;
         // The held keys were dropped when the pause began and their releases were ignored since: a run
         // under way would otherwise go on draining the energy of a hero standing still.
-        if (joueurCourt) {
-            joueurCourt = false;
+        if (hero.joueurCourt) {
+            hero.joueurCourt = false;
             tCourt.setEnabled(false);
-            peutCourirDroite = false;
-            peutCourirGauche = false;
+            hero.peutCourirDroite = false;
+            hero.peutCourirGauche = false;
         }
     }
     initialiserTouches(true);
@@ -56,18 +56,18 @@ void TfMain::basculerGrisIcone(eng::Image* icone) {
 }
 
 void TfMain::imgMusicsClick() {
-    musiques = !musiques;
+    progress.musiques = !progress.musiques;
     basculerGrisIcone(imgMusics);
 }
 
 void TfMain::imgSoundClick() {
-    sons = !sons;
+    progress.sons = !progress.sons;
     basculerGrisIcone(imgSound);
 }
 
 void TfMain::imgJoypadClick() {
-    useJoypad = !useJoypad;
-    griserIcone(imgJoypad, !useJoypad);
+    input.bindings.useJoypad = !input.bindings.useJoypad;
+    griserIcone(imgJoypad, !input.bindings.useJoypad);
 }
 
 void TfMain::imgFPSClick() {

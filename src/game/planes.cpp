@@ -13,61 +13,61 @@ void TfMain::deplacerHeroVersPlan(eng::Layout* plan) {
 }
 
 void TfMain::sauterVersAutrePlan(TDirection versLa) {
-    vitesseY = physique::vitesseSautMarche;  // a plane jump never takes the running speed
-    toucheSauter = false;
-    sol.sautEnCours = true;
-    if (sons) jouerSon(MediaSaut, VOLUME_EFFET);
-    direction = versLa;
+    hero.vitesseY = physique::vitesseSautMarche;  // a plane jump never takes the running speed
+    hero.toucheSauter = false;
+    hero.sol.sautEnCours = true;
+    if (progress.sons) jouerSon(MediaSaut, VOLUME_EFFET);
+    hero.direction = versLa;
     orienterSaut();
 }
 
 void TfMain::passerSurPlan2() {
-    if (!Niveau2Possible() || estSurPlan2) return;
-    if (sol.sautEnCours) {
+    if (!Niveau2Possible() || hero.estSurPlan2) return;
+    if (hero.sol.sautEnCours) {
         orienterSaut();
         return;
     }
     afficherPoussiereSaut();
     deplacerHeroVersPlan(layNiveau2);
-    toucheHaut = false;
+    hero.toucheHaut = false;
     sauterVersAutrePlan(TDirection::fond);
     commencerFonduPlan(*aniBasculePlan2);
-    estSurPlan2 = true;
+    hero.estSurPlan2 = true;
 }
 
 void TfMain::passerSurPlan1() {
-    if (!estSurPlan2) return;
-    if (sol.sautEnCours) {
+    if (!hero.estSurPlan2) return;
+    if (hero.sol.sautEnCours) {
         orienterSaut();
         return;
     }
     afficherPoussiereSaut();
     deplacerHeroVersPlan(layNiveau);
-    toucheBas = false;  // up stays set until the cross-fade ends
+    hero.toucheBas = false;  // up stays set until the cross-fade ends
     sauterVersAutrePlan(TDirection::devant);
     commencerFonduPlan(*aniBasculePlan1);
-    estSurPlan2 = false;
+    hero.estSurPlan2 = false;
 }
 
 void TfMain::basculerSurPlan2() {
-    if (!Niveau2Possible() || estSurPlan2) return;
+    if (!Niveau2Possible() || hero.estSurPlan2) return;
     deplacerHeroVersPlan(layNiveau2);
     commencerFonduPlan(*aniBasculePlan2);
-    estSurPlan2 = true;
+    hero.estSurPlan2 = true;
 }
 
 void TfMain::basculerSurPlan1() {
-    if (!estSurPlan2) return;
+    if (!hero.estSurPlan2) return;
     deplacerHeroVersPlan(layNiveau);
     commencerFonduPlan(*aniBasculePlan1);
-    estSurPlan2 = false;
+    hero.estSurPlan2 = false;
 }
 
 void TfMain::commencerFonduPlan(eng::FloatAnimation& fondu) {
-    basculePlanEnCours = true;
+    hero.basculePlanEnCours = true;
     // The see-through value may have changed since the last switch (options, loaded game).
-    aniBasculePlan2->stopValue = opacity;
-    aniBasculePlan1->startValue = opacity;
+    aniBasculePlan2->stopValue = progress.opacity;
+    aniBasculePlan1->startValue = progress.opacity;
     fondu.start();
 }
 
@@ -86,7 +86,7 @@ void TfMain::aniBasculePlan1Finish() {
     layHUD->bringToFront();
     lblPlan->text = "1";
     lblPlan->opacity = 1;
-    basculePlanEnCours = false;
+    hero.basculePlanEnCours = false;
     relacherHautBas();
 }
 
@@ -99,6 +99,6 @@ void TfMain::aniBasculePlan2Finish() {
     layHUD->bringToFront();
     lblPlan->opacity = 1;
     lblPlan->text = "2";
-    basculePlanEnCours = false;
+    hero.basculePlanEnCours = false;
     relacherHautBas();
 }

@@ -38,7 +38,8 @@ struct PremierTick {
 
 }  // namespace
 
-OutilsPartie::OutilsPartie(GameRunner& runner) : runner_(runner) {
+OutilsPartie::OutilsPartie(GameRunner& runner)
+    : runner_(runner), compteurTicks_(runner.engine().scheduler(), GameRunner::TICK_MS) {
     const CommandLine& options = runner.options();
     if (!options.replayFile.empty()) lecteur_.emplace(lireReplayFichier(options.replayFile));
     if (!options.recordFile.empty()) enregistreur_ = std::make_unique<ReplayRecorder>(options.recordFile);
@@ -58,10 +59,8 @@ OutilsPartie::OutilsPartie(GameRunner& runner) : runner_(runner) {
 }
 
 std::int64_t OutilsPartie::tickCourant() const {
-    if (!debutNiveauMs_) return 0;
-    const std::int64_t ecart = runner_.engine().clock().nowMs() - *debutNiveauMs_;
     // An event between two frames reaches the handlers before the next frame: it belongs to that tick.
-    return ecart <= 0 ? 0 : (ecart + GameRunner::TICK_MS - 1) / GameRunner::TICK_MS;
+    return premierTickVu_ ? ticksDepuisPremier_ + 1 : 0;
 }
 
 void OutilsPartie::avantTick(int pas) {
@@ -70,7 +69,7 @@ void OutilsPartie::avantTick(int pas) {
     // Keep the listeners in place even if a screen replaced the window's handlers.
     if (!fenetre.tGameloop.onTimer.target<PremierTick>()) {
         fenetre.tGameloop.onTimer = PremierTick{fenetre.tGameloop.onTimer, [this] {
-            if (!debutNiveauMs_) debutNiveauMs_ = runner_.engine().clock().nowMs();
+            if (!premierTickVu_) compterTicks();
             donner();
         }};
     }
@@ -88,9 +87,19 @@ void OutilsPartie::avantTick(int pas) {
     }
     if (pas < 0) return;
     if (pas == 0) donner();   // headless: before the first events are dispatched
-    // The level's first frame runs in the first step that finds the game loop enabled.
-    if (!pasPremierTick_ && fenetre.tGameloop.enabled()) pasPremierTick_ = pas;
-    if (pasPremierTick_) rejouer(pas - *pasPremierTick_);
+    // The level's first frame runs in the first step that finds the game loop enabled; from then on the
+    // events of the next frame to run are handed over, counted as the recorder counts them.
+    if (premierTickVu_) rejouer(ticksDepuisPremier_ + 1);
+    else if (fenetre.tGameloop.enabled()) rejouer(0);
+}
+
+// The game's ticks from the level's first frame on, at the game loop's own period (16 ms, or a display's
+// frame), counted on the loop's grid whether the frame runs, waits for a load or sits in a pause, as the
+// headless playback counts them.
+void OutilsPartie::compterTicks() {
+    premierTickVu_ = true;
+    compteurTicks_.onTimer = [this] { ++ticksDepuisPremier_; };
+    compteurTicks_.enableOnGridOf(runner_.fenetre().tGameloop);
 }
 
 // The --give values, once, after the level start has set its own values.

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include "engine/timer.h"
 #include "game/replay.h"
 
 class GameRunner;
@@ -15,7 +16,8 @@ public:
     OutilsPartie(const OutilsPartie&) = delete;
     OutilsPartie& operator=(const OutilsPartie&) = delete;
 
-    // Game tick of an event arriving now: 16 ms steps since the level's first frame (0 before it).
+    // Game tick of an event arriving now: the frame it reaches first, counted from the level's first frame
+    // (0 before it), at the game loop's period.
     std::int64_t tickCourant() const;
 
 private:
@@ -23,11 +25,13 @@ private:
     void rejouer(std::int64_t tick);
     void donner();
     void enregistrerTouche(bool bas, const std::string& nomTouche);
+    void compterTicks();
 
     GameRunner& runner_;
     std::optional<ReplayPlayer> lecteur_;
     std::unique_ptr<ReplayRecorder> enregistreur_;
-    std::optional<int> pasPremierTick_;          // headless: the runner step of the level's first frame
-    std::optional<std::int64_t> debutNiveauMs_;  // clock time of the level's first frame
+    bool premierTickVu_ = false;                 // the level's first frame has run
+    std::int64_t ticksDepuisPremier_ = 0;        // tick periods elapsed since it
+    eng::Timer compteurTicks_;                   // fires once per tick period from that frame on
     bool donne_ = false;
 };

@@ -25,12 +25,12 @@ void fondreMasque(eng::Image& masque) {
 }  // namespace
 
 void TfMain::gererSpeciaux(const TResultatCollision& special) {
-    eng::Layout& plan = estSurPlan2 ? *layNiveau2 : *layNiveau;
+    eng::Layout& plan = hero.estSurPlan2 ? *layNiveau2 : *layNiveau;
     if (!special.trouve) {
         recInfoSpecial->visible = false;
         if (recInfoSpecial->parent() != layZoneJeu) recInfoSpecial->setParent(layZoneJeu);
         // A faded mask comes back at once when the hero leaves it.
-        for (const auto& enfant : (estSurPlan2 ? recSpeciaux2 : recSpeciaux)->children()) {
+        for (const auto& enfant : (hero.estSurPlan2 ? recSpeciaux2 : recSpeciaux)->children()) {
             if (enfant->opacity == 0.0f) enfant->opacity = 1;
         }
         return;
@@ -46,7 +46,7 @@ void TfMain::gererSpeciaux(const TResultatCollision& special) {
         if (!musiqueChangee) {
             MediaMusique.stop();
             musiqueChangee = true;
-            if (musiques) jouerSon(MediaMusiqueBoss, VOLUME_MUSIQUE);
+            if (progress.musiques) jouerSon(MediaMusiqueBoss, VOLUME_MUSIQUE);
         }
         return;
     }
@@ -58,6 +58,6 @@ void TfMain::gererSpeciaux(const TResultatCollision& special) {
     recInfoSpecial->bringToFront();
     lblInfoSpecial->text = image.hint;
     recInfoSpecial->tagString = image.tagString;
-    if (genre == static_cast<int>(specialKind::sortie) && needConsole && !consoleAttrapee)
+    if (genre == static_cast<int>(specialKind::sortie) && levelInfo.needConsole && !progress.consoleAttrapee)
         lblInfoSpecial->text = MESSAGE_CONSOLE;
 }

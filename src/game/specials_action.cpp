@@ -47,7 +47,7 @@ void TfMain::gererAction() {
         agirSurSpecial();
         return;
     }
-    if (!attaqueEncours && aEpee) commencerAttaque();
+    if (!hero.attaqueEncours && progress.aEpee) commencerAttaque();
 }
 
 void TfMain::agirSurSpecial() {
@@ -56,9 +56,9 @@ void TfMain::agirSurSpecial() {
     const std::string d = eng::toLower(destination);
     if (const std::string defaut = defautDestination(destination); !defaut.empty()) {
         // Broken level data: say which sign, and let the player go on with the level.
-        eng::reportError("Level \"" + nomNiveauCharge + "\": the destination \"" + destination +
+        eng::reportError("Level \"" + levelInfo.nomNiveauCharge + "\": the destination \"" + destination +
                          "\" cannot be used: " + defaut);
-        toucheAction = false;
+        hero.toucheAction = false;
         return;
     }
     if (commencePar(d, "store:")) {
@@ -86,10 +86,10 @@ void TfMain::aniGotoFinish() {
 
 void TfMain::teleporterJoueur(const std::vector<std::string>& parts) {
     const int colonne = parseIntOr(parts[1], 0), rangee = parseIntOr(parts[2], 0), plan = parseIntOr(parts[3], 1);
-    joueur->position.x = static_cast<float>(colonne * TileSize);
-    joueur->position.y = static_cast<float>(rangee * TileSize);
-    if (plan == 2 && !estSurPlan2) basculerSurPlan2();
-    else if (plan == 1 && estSurPlan2) basculerSurPlan1();
+    joueur->position.x = static_cast<float>(colonne * levelInfo.TileSize);
+    joueur->position.y = static_cast<float>(rangee * levelInfo.TileSize);
+    if (plan == 2 && !hero.estSurPlan2) basculerSurPlan2();
+    else if (plan == 1 && hero.estSurPlan2) basculerSurPlan1();
     layNiveau->position.x = demiZoneJeuW - joueur->position.x;
     layNiveau2->position.x = layDecorDevant->position.x = layNiveau->position.x;
     const float H = layNiveau->height, h = demiZoneJeuH, y = joueur->position.y;
@@ -97,14 +97,14 @@ void TfMain::teleporterJoueur(const std::vector<std::string>& parts) {
         layNiveau->position.y = -(H - 2 * h);
     } else if (y > h) {
         layNiveau->position.y = -(y - h);
-        oldPosY = y;
+        hero.oldPosY = y;
     } else {
         layNiveau->position.y = 0;
     }
-    layNiveau2->position.y = layNiveau->position.y - demiTile;
+    layNiveau2->position.y = layNiveau->position.y - levelInfo.demiTile;
     layDecorDevant->position.y = layNiveau->position.y;
     deplacerJoueur();
-    toucheAction = false;
+    hero.toucheAction = false;
     aniGoto->startValue = 0;
     aniGoto->stopValue = 1;
     aniGoto->start();

@@ -29,31 +29,26 @@ EtatJson visibilite(const eng::Node* noeud) {
     return {{"visible", noeud->visible}};
 }
 
+// Every progress field at the top level too, under its own name: the replay checks read them there.
 void compteurs(const TfMain& f, EtatJson& etat) {
-    etat["nbVie"] = f.nbVie;
-    etat["nbEnergie"] = f.nbEnergie;
-    etat["maxEnergie"] = f.maxEnergie;
-    etat["nbBonus"] = f.nbBonus;
-    etat["nbPoints"] = f.nbPoints;
-    etat["oneLife"] = f.oneLife;
-    etat["consoleAttrapee"] = f.consoleAttrapee;
+    for (const auto& [nom, valeur] : EtatJson(f.progress).items()) etat[nom] = valeur;
 }
 
 void heros(const TfMain& f, EtatJson& etat) {
-    etat["estSurPlan2"] = f.estSurPlan2;
-    etat["sautEnCours"] = f.sol.sautEnCours;
-    etat["enMontee"] = f.sol.enMontee;
-    etat["enDescente"] = f.sol.enDescente;
+    etat["estSurPlan2"] = f.hero.estSurPlan2;
+    etat["sautEnCours"] = f.hero.sol.sautEnCours;
+    etat["enMontee"] = f.hero.sol.enMontee;
+    etat["enDescente"] = f.hero.sol.enDescente;
     etat["enPause"] = f.enPause;
-    etat["estMort"] = f.estMort;
-    etat["invincible"] = f.invincible;
-    etat["joueurCourt"] = f.joueurCourt;
-    etat["enCollisionAvecPlateforme"] = f.enCollisionAvecPlateforme;
-    etat["nomDecorTouche"] = f.nomDecorTouche;
-    etat["direction"] = static_cast<int>(f.direction);
+    etat["estMort"] = f.hero.estMort;
+    etat["invincible"] = f.hero.invincible;
+    etat["joueurCourt"] = f.hero.joueurCourt;
+    etat["enCollisionAvecPlateforme"] = f.hero.enCollisionAvecPlateforme;
+    etat["nomDecorTouche"] = f.hero.nomDecorTouche;
+    etat["direction"] = static_cast<int>(f.hero.direction);
     etat["joueur"] = positionEtTaille(f.joueur);
-    etat["vitesseX"] = f.vitesseX;
-    etat["vitesseY"] = f.vitesseY;
+    etat["vitesseX"] = f.hero.vitesseX;
+    etat["vitesseY"] = f.hero.vitesseY;
 }
 
 void camera(const TfMain& f, EtatJson& etat) {
@@ -73,7 +68,7 @@ void ecran(const TfMain& f, EtatJson& etat) {
                                                     {"blinking", f.aniChrono && f.aniChrono->running()}}
                                          : EtatJson(nullptr);
     etat["lblPlan"] = f.lblPlan ? EtatJson(f.lblPlan->text) : EtatJson(nullptr);
-    etat["tempsEcouleMs"] = static_cast<long long>(f.tempsEcoule * 86400000.0 + 0.5);
+    etat["tempsEcouleMs"] = static_cast<long long>(f.progress.tempsEcoule * 86400000.0 + 0.5);
     etat["layGameOver"] = visibilite(f.layGameOver);
     etat["imgPause"] = visibilite(f.imgPause);
     etat["layZoneJeu"] = visibilite(f.layZoneJeu);
@@ -101,6 +96,11 @@ EtatJson etatPartie(const TfMain& f) {
     heros(f, etat);
     camera(f, etat);
     ecran(f, etat);
+    // The plain records whole, so every field a save, the options or a rule keeps can be checked by name.
+    etat["progress"] = f.progress;
+    etat["settings"] = f.settings;
+    etat["hero"] = f.hero;
+    etat["levelInfo"] = f.levelInfo;
     for (const auto& section : sectionsAjoutees()) section(f, etat);
     etat["level"] = listingNiveau() ? listingNiveau()(f) : EtatJson::parse(listerNiveau(f).dump());
     return etat;

@@ -3,21 +3,21 @@
 #include "app/TfMain.h"
 
 void TfMain::commencerAttaque() {
-    attaqueEncours = true;
-    const bool aDroite = direction != TDirection::gauche;
-    oldAnimation = aDroite ? TAnimationJoueur::actionDroite : TAnimationJoueur::actionGauche;
-    if (sol.sautEnCours) {
+    hero.attaqueEncours = true;
+    const bool aDroite = hero.direction != TDirection::gauche;
+    hero.oldAnimation = aDroite ? TAnimationJoueur::actionDroite : TAnimationJoueur::actionGauche;
+    if (hero.sol.sautEnCours) {
         afficherSprite(aDroite ? playerAttaqueAir : playerAttaqueAirGauche, 5);
-        attaque = 1;
-    } else if (attaque == 1) {
+        hero.attaque = 1;
+    } else if (hero.attaque == 1) {
         afficherSprite(aDroite ? playerAttaque1 : playerAttaque1Gauche, 5);
-        attaque = 2;
+        hero.attaque = 2;
     } else {
         afficherSprite(aDroite ? playerAttaque2 : playerAttaque2Gauche, 6);
-        attaque = 1;
+        hero.attaque = 1;
     }
     aniPlayer->duration = 0.5f;
     aniPlayer->loop = false;
     aniPlayer->start();
-    if (sons) jouerSon(mediaCoup, VOLUME_EFFET);
+    if (progress.sons) jouerSon(mediaCoup, VOLUME_EFFET);
 }

@@ -84,7 +84,7 @@ void TfMain::creerInteractions() {
     }
 
     tEnnemiTouche.onTimer = [this] { tEnnemiToucheTimer(); };
-    tEnnemiTouche.setInterval(tEnnemiToucheDelais);
+    tEnnemiTouche.setInterval(progress.tEnnemiToucheDelais);
     onDeplacerEnnemiFinish = [this](eng::FloatAnimation& a) { DeplacerEnnemiFinish(a); };
     onFinChuteBaril = [this](eng::FloatAnimation& a) { finChuteBaril(a); };
     preparerNiveauBonus = [this] { preparerBonus(); };

@@ -16,7 +16,7 @@ void TfMain::CreerAnimation(const std::string& animation, eng::Image& parent, bo
     a->duration = static_cast<float>(d->duration);
     if (aleatoire) a->delay = static_cast<float>(engine.random().range(0, 5));
     if (d->delay) a->delay = static_cast<float>(*d->delay);
-    const float tile = static_cast<float>(TileSize);
+    const float tile = static_cast<float>(levelInfo.TileSize);
     switch (d->property) {
     case AnimatedProperty::x:
     case AnimatedProperty::xy:

@@ -52,15 +52,15 @@ void TfMain::habillerElement(eng::Image& image, const std::string& picture, int 
 }
 
 void TfMain::placerElement(eng::Image& image, const Placement& placement) {
-    image.position.x = static_cast<float>(placement.column * TileSize);
-    image.position.y = placementTop(placement, TileSize, image.height);
+    image.position.x = static_cast<float>(placement.column * levelInfo.TileSize);
+    image.position.y = placementTop(placement, levelInfo.TileSize, image.height);
     image.visible = true;
 }
 
 void TfMain::genererDecor(const std::string& placements, bool niveau2) {
     const auto entries = parsePlacements(placements);
     for (size_t n = 0; n < entries.size(); ++n) {
-        const TDecor& d = definitionAt(listeDecor, entries[n], "decorElement", n, nomNiveauCharge, niveau2);
+        const TDecor& d = definitionAt(listeDecor, entries[n], "decorElement", n, levelInfo.nomNiveauCharge, niveau2);
         eng::Node* container = d.bloquer        ? (niveau2 ? recDecorBloquant2 : recDecorBloquant)
                                : d.count >= 2   ? (niveau2 ? recDecorAnime2 : recDecorAnime)
                                : d.devant       ? (niveau2 ? recDecorDevant2 : static_cast<eng::Node*>(layDecorDevant))
@@ -69,7 +69,7 @@ void TfMain::genererDecor(const std::string& placements, bool niveau2) {
         habillerElement(*image, d.image, d.count, d.duration, d.rowcount, false, eng::Interpolation::Linear);
         placerElement(*image, entries[n]);
         image->opacity = d.opacity;
-        if (d.count >= 2) (niveau2 ? decorAnime2DevantDecor2 : decorAnimeDevantDecor) = d.devant;
+        if (d.count >= 2) (niveau2 ? levelInfo.decorAnime2DevantDecor2 : levelInfo.decorAnimeDevantDecor) = d.devant;
     }
 }
 
@@ -77,26 +77,26 @@ void TfMain::genererDecorFromTileSet(const std::string& placements, bool niveau2
     const auto entries = parsePlacements(placements);
     for (size_t n = 0; n < entries.size(); ++n) {
         const auto& d = *definitionAt(listeDecorsTileset, entries[n], "decorElementFromTileSet", n,
-                                      nomNiveauCharge, niveau2);
+                                      levelInfo.nomNiveauCharge, niveau2);
         eng::Node* container = d.bloquer                ? (niveau2 ? recDecorBloquant2 : recDecorBloquant)
                                : (d.devant && !niveau2) ? static_cast<eng::Node*>(layDecorDevant)
                                                         : (niveau2 ? recDecor2 : recDecor);
         auto* image = newElement(*container, "decorFromTileSet" + std::to_string(n));
-        image->width = static_cast<float>(d.vertical ? TileSize : d.width);
-        image->height = static_cast<float>(d.vertical ? d.width : TileSize);
+        image->width = static_cast<float>(d.vertical ? levelInfo.TileSize : d.width);
+        image->height = static_cast<float>(d.vertical ? d.width : levelInfo.TileSize);
         placerElement(*image, entries[n]);
     }
 }
 
 // The platform's picture: the listed tiles of the plane's tileset side by side, one tile high.
 eng::BitmapPtr TfMain::bandeDeTuiles(const TPlateforme& p, bool niveau2) {
-    auto strip = std::make_shared<eng::Bitmap>(p.width, TileSize);
+    auto strip = std::make_shared<eng::Bitmap>(p.width, levelInfo.TileSize);
     const eng::Bitmap& tiles = niveau2 ? *tileSet2 : *tileSet;
     const auto numbers = splitFields(p.image, ':');
     auto& pixels = strip->mutablePixels();
     for (size_t k = 0; k < numbers.size(); ++k) {
-        const eng::Bitmap tile = extraireTuile(parseIntOr(numbers[k], 0), TileSize, nbTilePerLine, tiles);
-        const int left = static_cast<int>(k) * TileSize;
+        const eng::Bitmap tile = extraireTuile(parseIntOr(numbers[k], 0), levelInfo.TileSize, levelInfo.nbTilePerLine, tiles);
+        const int left = static_cast<int>(k) * levelInfo.TileSize;
         for (int y = 0; y < tile.height() && y < strip->height(); ++y)
             for (int x = 0; x < tile.width() && left + x < strip->width(); ++x)
                 pixels[static_cast<size_t>(y) * strip->width() + left + x] = tile.pixel(x, y);
@@ -107,11 +107,11 @@ eng::BitmapPtr TfMain::bandeDeTuiles(const TPlateforme& p, bool niveau2) {
 void TfMain::genererPlateformes(const std::string& placements, bool niveau2) {
     const auto entries = parsePlacements(placements);
     for (size_t n = 0; n < entries.size(); ++n) {
-        const auto& p = *definitionAt(listePlateformes, entries[n], "plateformElement", n, nomNiveauCharge, niveau2);
+        const auto& p = *definitionAt(listePlateformes, entries[n], "plateformElement", n, levelInfo.nomNiveauCharge, niveau2);
         const bool tourne = p.style == TPlateformeStyle::tourne;
         eng::Node* container = tourne ? recPlateformeTournante : (niveau2 ? recPlateforme2 : recPlateforme);
         auto* image = newElement(*container, "plateforme" + std::to_string(n));
-        if (!p.image.empty() && TileSize > 0) {
+        if (!p.image.empty() && levelInfo.TileSize > 0) {
             image->setBitmap(bandeDeTuiles(p, niveau2));
             image->wrapMode = eng::WrapMode::Fit;
         }
@@ -127,13 +127,13 @@ void TfMain::genererPlateformes(const std::string& placements, bool niveau2) {
 void TfMain::genererBonus(const std::string& placements, bool niveau2) {
     const auto entries = parsePlacements(placements);
     for (size_t n = 0; n < entries.size(); ++n) {
-        const TBonus& b = definitionAt(listeBonus, entries[n], "bonusElement", n, nomNiveauCharge, niveau2);
+        const TBonus& b = definitionAt(listeBonus, entries[n], "bonusElement", n, levelInfo.nomNiveauCharge, niveau2);
         auto* image = newElement(*(niveau2 ? recBonus2 : recBonus), "bonus" + std::to_string(n));
         habillerElement(*image, b.image, b.count, b.duration, 1, true, eng::Interpolation::Sinusoidal);
         placerElement(*image, entries[n]);
         image->tag = b.point;
         image->tagString = std::to_string(b.typeBonus);
-        if (b.count > 1 && image->tagString == "1") ++nbBonusMax;
+        if (b.count > 1 && image->tagString == "1") ++levelInfo.nbBonusMax;
     }
 }
 
@@ -147,8 +147,8 @@ void TfMain::genererDecorImage(const std::string& nomImage, bool niveau2) {
     layNiveau->width = image->width;      // the level picture sets the level's extent, whichever plane
     layNiveau->height = image->height;
     if (!niveau2) {
-        tailleNiveauWidth = picture->width();
-        tailleNiveauHeight = picture->height();
+        levelInfo.tailleNiveauWidth = picture->width();
+        levelInfo.tailleNiveauHeight = picture->height();
     }
     image->visible = true;
 }
@@ -156,7 +156,7 @@ void TfMain::genererDecorImage(const std::string& nomImage, bool niveau2) {
 void TfMain::genererSpeciaux(const std::string& placements, bool niveau2) {
     const auto entries = parsePlacements(placements);
     for (size_t n = 0; n < entries.size(); ++n) {
-        const TSpecial& s = definitionAt(listeSpecial, entries[n], "specialElement", n, nomNiveauCharge, niveau2);
+        const TSpecial& s = definitionAt(listeSpecial, entries[n], "specialElement", n, levelInfo.nomNiveauCharge, niveau2);
         auto* image = newElement(*(niveau2 ? recSpeciaux2 : recSpeciaux), "special" + std::to_string(n));
         habillerElement(*image, s.image, s.count, s.duration, s.rowcount, true, eng::Interpolation::Linear);
         placerElement(*image, entries[n]);

@@ -28,8 +28,8 @@ void TfMain::genererEnnemis(const std::string& placements, bool niveau2) {
     const auto entries = parsePlacements(placements);
     for (size_t n = 0; n < entries.size(); ++n) {
         const Placement& placement = entries[n];
-        const TEnnemi& e = definitionAt(listeEnnemis, placement, "ennemiElement", n, nomNiveauCharge, niveau2);
-        ++nbEnnemi;
+        const TEnnemi& e = definitionAt(listeEnnemis, placement, "ennemiElement", n, levelInfo.nomNiveauCharge, niveau2);
+        ++levelInfo.nbEnnemi;
         auto* image = (niveau2 ? recEnnemi2 : recEnnemi)->add<TImageEnnemi>();
         image->hitTest = false;
         image->opacity = e.opacity;
@@ -45,14 +45,14 @@ void TfMain::genererEnnemis(const std::string& placements, bool niveau2) {
         flash->glowColor = eng::colors::White;
         flash->opacity = 0.9f;
         flash->softness = 2;
-        const int bound = 2 * placement.randomWidth * TileSize;
+        const int bound = 2 * placement.randomWidth * levelInfo.TileSize;
         const int draw = placement.randomColumn ? engine.random().nextInt(bound) : 0;
-        image->position.x = static_cast<float>(placementLeft(placement, TileSize, draw));
-        image->position.y = placementTop(placement, TileSize, image->height);
+        image->position.x = static_cast<float>(placementLeft(placement, levelInfo.TileSize, draw));
+        image->position.y = placementTop(placement, levelInfo.TileSize, image->height);
         image->visible = true;
         CreerAnimation(e.deplacement, *image, true, placement.randomColumn, e.pv == pvCode::eauMontante);
         if (e.path == "baril") {
-            presenceBaril = true;
+            levelInfo.presenceBaril = true;
             parentBaril = image;
         } else if (!e.path.empty()) {
             auto* lap = image->add<eng::PathAnimation>();

@@ -57,8 +57,8 @@ void TfMain::initialiserConteneurs() {
         aniPlateformeFinish();
     }
     for (eng::Node* rec : {recBonus, recEnnemi}) SupprimerAnimations(*rec);
-    nbEnnemi = 0;
-    presenceBaril = false;
+    levelInfo.nbEnnemi = 0;
+    levelInfo.presenceBaril = false;
     parentBaril = nullptr;
     for (eng::Node* rec : {recPlateforme, recPlateformeTournante, recDecorAnime}) SupprimerAnimations(*rec);
     viderConteneur(*recDecor);
@@ -79,7 +79,7 @@ void TfMain::initialiserConteneurs() {
     listeBonus.clear();
     listeEnnemis.clear();
     listeSpecial.clear();
-    nbBonusMax = 0;
+    levelInfo.nbBonusMax = 0;
     if (onNiveauEfface) onNiveauEfface();
     resources.clearCache();   // the old level's pictures go with it
     effacementEnCours = false;

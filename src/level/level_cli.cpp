@@ -24,24 +24,24 @@ void demarrerNiveauDirect(TfMain& f, const CommandLine& options) {
         f.frmGameIntro->MediaPlayerMusique.stop();
         f.frmGameIntro->visible = false;
     }
-    f.codeToucheDroite = eng::keys::Right;
-    f.codeToucheGauche = eng::keys::Left;
-    f.codeToucheHaut = eng::keys::Up;
-    f.codeToucheBas = eng::keys::Down;
-    f.codeToucheSaut = eng::keys::Space;
-    f.codeToucheAction = 'A';
-    f.nbVie = 3;
-    f.difficulte = difficulteDemandee(options);
-    f.niveau.clear();   // no zone run: a failed load goes back to the menu
-    f.nomNiveau = options.level;
-    f.nomNiveauBonus.clear();
-    f.saveTime = 0;
-    f.tempsEcouleTotal = 0;
+    f.input.bindings.codeToucheDroite = eng::keys::Right;
+    f.input.bindings.codeToucheGauche = eng::keys::Left;
+    f.input.bindings.codeToucheHaut = eng::keys::Up;
+    f.input.bindings.codeToucheBas = eng::keys::Down;
+    f.input.bindings.codeToucheSaut = eng::keys::Space;
+    f.input.bindings.codeToucheAction = 'A';
+    f.progress.nbVie = 3;
+    f.progress.difficulte = difficulteDemandee(options);
+    f.progress.niveau.clear();   // no zone run: a failed load goes back to the menu
+    f.progress.nomNiveau = options.level;
+    f.progress.nomNiveauBonus.clear();
+    f.progress.saveTime = 0;
+    f.progress.tempsEcouleTotal = 0;
     f.afficherStage(TStage::jeu);
     // A bonus stage is only ever met as its zone's bonus stage: played on its own it stays that, so a win
     // records the zone's flag as it does after the zone.
-    if (f.niveauBonus) f.nomNiveauBonus = f.nomNiveau;
-    f.nbVieMaxOption = 3;
+    if (f.levelInfo.niveauBonus) f.progress.nomNiveauBonus = f.progress.nomNiveau;
+    f.progress.nbVieMaxOption = 3;
 }
 
 int verifierNiveau(const CommandLine& options, std::ostream& out, std::ostream& err) {
@@ -49,7 +49,7 @@ int verifierNiveau(const CommandLine& options, std::ostream& out, std::ostream& 
     headless.headless = true;
     GameRunner runner(headless);
     TfMain& f = runner.fenetre();
-    f.difficulte = difficulteDemandee(options);
+    f.progress.difficulte = difficulteDemandee(options);
     try {
         const std::string text = f.resources.loadText(options.checkLevel);
         if (!LevelDocument::parse(options.checkLevel, text)) {

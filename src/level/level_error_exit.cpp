@@ -12,5 +12,5 @@ void TfMain::quitterNiveauApresErreur() {
     initialiserConteneurs();
     layZoneJeu->visible = false;   // the menu's entry leaves the game zone as it is
     // The progress fields are left as they are: the next save writes them.
-    afficherStage(niveau.empty() ? TStage::menu : TStage::map);
+    afficherStage(progress.niveau.empty() ? TStage::menu : TStage::map);
 }

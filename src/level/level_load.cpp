@@ -16,33 +16,33 @@ const char* const placementKeys[] = {"decor", "decorImage", "decorFromTileSet", 
 
 void TfMain::chargerNiveau(const std::string& nomfic) {
     initialiserConteneurs();
-    nomNiveauCharge = nomfic;
+    levelInfo.nomNiveauCharge = nomfic;
     const auto document = LevelDocument::parse(nomfic, resources.loadText(nomfic));
     if (!document) return;   // not a level document: the cleared level stays empty, silently
     const LevelDocument& doc = *document;
 
-    nbCol = doc.integer("width");
-    nbLg = doc.integer("height");
-    night = doc.boolean("night");
-    TileSize = doc.integer("tileSize");
+    levelInfo.nbCol = doc.integer("width");
+    levelInfo.nbLg = doc.integer("height");
+    levelInfo.night = doc.boolean("night");
+    levelInfo.TileSize = doc.integer("tileSize");
     lblNomNiveau->text = doc.string("nom");
-    niveauBonus = lowerCase(lblNomNiveau->text).find("bonus") != std::string::npos;
+    levelInfo.niveauBonus = lowerCase(lblNomNiveau->text).find("bonus") != std::string::npos;
     lireMeteo(doc.string("meteo"));
-    needConsole = doc.boolean("needConsole");
-    demiTile = TileSize * 0.5f;
+    levelInfo.needConsole = doc.boolean("needConsole");
+    levelInfo.demiTile = levelInfo.TileSize * 0.5f;
     chargerImageDans(tileSet, cheminImage(doc.string("tileImage")));
     chargerImageDans(tileSet2, cheminImage(doc.string("tilebackImage")));
-    nbTilePerLine = TileSize != 0 ? roundHalfEven(static_cast<double>(tileSet->width()) / TileSize) : 0;
-    gravite = static_cast<float>(doc.number("gravity"));
-    musique = doc.string("musique");
-    MaxTimeEasy = doc.minutes("maxTimeEasy");
-    MaxTimeNormal = doc.minutes("maxTimeNormal");
-    MaxTimeDifficult = doc.minutes("maxTimeDifficult");
-    playerStartPosX = doc.integer("playerStartPosX") * TileSize;
-    playerStartPosY = doc.integer("playerStartPosY") * TileSize;
+    levelInfo.nbTilePerLine = levelInfo.TileSize != 0 ? roundHalfEven(static_cast<double>(tileSet->width()) / levelInfo.TileSize) : 0;
+    levelInfo.gravite = static_cast<float>(doc.number("gravity"));
+    levelInfo.musique = doc.string("musique");
+    progress.MaxTimeEasy = doc.minutes("maxTimeEasy");
+    progress.MaxTimeNormal = doc.minutes("maxTimeNormal");
+    progress.MaxTimeDifficult = doc.minutes("maxTimeDifficult");
+    levelInfo.playerStartPosX = doc.integer("playerStartPosX") * levelInfo.TileSize;
+    levelInfo.playerStartPosY = doc.integer("playerStartPosY") * levelInfo.TileSize;
     const std::string hitBox = doc.string("playerHitBox");
-    attaqueHitBox = doc.integer("attaqueHitBox");
-    playerHitBox = parseHitBox(hitBox);
+    levelInfo.attaqueHitBox = doc.integer("attaqueHitBox");
+    levelInfo.playerHitBox = parseHitBox(hitBox);
     lirePlacements(doc);
     prechargerImagesDesPlans();
     chargerImagesJoueur(doc);
@@ -58,40 +58,40 @@ void TfMain::chargerNiveau(const std::string& nomfic) {
     construirePlan(false);
     construirePlan(true);
     empilerConteneurs();
-    tempsEcoule = 0;
+    progress.tempsEcoule = 0;
 }
 
 // The two plane pictures are by far the largest of a level: both are decoded at once, ahead of the
 // construction that places them.
 void TfMain::prechargerImagesDesPlans() {
     std::vector<std::string> noms;
-    for (const std::string* image : {&decorImage, &decorImage2})
+    for (const std::string* image : {&levelInfo.decorImage, &levelInfo.decorImage2})
         if (const auto ressource = nomRessourceImage(*image)) noms.push_back(*ressource);
     resources.preloadBitmaps(noms);
 }
 
 void TfMain::lireMeteo(const std::string& valeur) {
-    meteo = lowerCase(valeur);
-    if (meteo == "none") {
+    levelInfo.meteo = lowerCase(valeur);
+    if (levelInfo.meteo == "none") {
         layMeteo->visible = false;
         tMeteo.setEnabled(false);
         return;
     }
     dimensionnerMeteo();
-    meteoBack = false;
-    if (meteo == "pluie") demarrerPluie();
-    else if (meteo == "neige") demarrerNeige();
-    else if (meteo == "brouillard") demarrerBrouillard();
-    else if (meteo == "pluieback") { meteoBack = true; demarrerPluie(); }
-    else if (meteo == "neigeback") { meteoBack = true; demarrerNeige(); }
-    else if (meteo == "brouillardback") { meteoBack = true; demarrerBrouillard(); }
+    levelInfo.meteoBack = false;
+    if (levelInfo.meteo == "pluie") demarrerPluie();
+    else if (levelInfo.meteo == "neige") demarrerNeige();
+    else if (levelInfo.meteo == "brouillard") demarrerBrouillard();
+    else if (levelInfo.meteo == "pluieback") { levelInfo.meteoBack = true; demarrerPluie(); }
+    else if (levelInfo.meteo == "neigeback") { levelInfo.meteoBack = true; demarrerNeige(); }
+    else if (levelInfo.meteo == "brouillardback") { levelInfo.meteoBack = true; demarrerBrouillard(); }
 }
 
 void TfMain::lirePlacements(const LevelDocument& doc) {
-    std::string* const plan1[] = {&decor, &decorImage, &decorFromTileSet, &plateformes, &bonus,
-                                  &ennemis, &ennemisNormal, &ennemisDifficile, &speciaux};
-    std::string* const plan2[] = {&decor2, &decorImage2, &decorFromTileSet2, &plateformes2, &bonus2,
-                                  &ennemis2, &ennemisNormal2, &ennemisDifficile2, &speciaux2};
+    std::string* const plan1[] = {&levelInfo.decor, &levelInfo.decorImage, &levelInfo.decorFromTileSet, &levelInfo.plateformes, &levelInfo.bonus,
+                                  &levelInfo.ennemis, &levelInfo.ennemisNormal, &levelInfo.ennemisDifficile, &levelInfo.speciaux};
+    std::string* const plan2[] = {&levelInfo.decor2, &levelInfo.decorImage2, &levelInfo.decorFromTileSet2, &levelInfo.plateformes2, &levelInfo.bonus2,
+                                  &levelInfo.ennemis2, &levelInfo.ennemisNormal2, &levelInfo.ennemisDifficile2, &levelInfo.speciaux2};
     for (size_t i = 0; i < std::size(placementKeys); ++i) *plan1[i] = doc.string(std::string("niveau.") + placementKeys[i]);
     for (size_t i = 0; i < std::size(placementKeys); ++i) *plan2[i] = doc.string(std::string("niveau2.") + placementKeys[i]);
 }
@@ -135,15 +135,15 @@ void TfMain::creerScrolling(const LevelDocument& doc, size_t index) {
 }
 
 void TfMain::construirePlan(bool niveau2) {
-    genererDecor(niveau2 ? decor2 : decor, niveau2);
-    genererDecorFromTileSet(niveau2 ? decorFromTileSet2 : decorFromTileSet, niveau2);
-    genererPlateformes(niveau2 ? plateformes2 : plateformes, niveau2);
-    genererBonus(niveau2 ? bonus2 : bonus, niveau2);
-    genererDecorImage(niveau2 ? decorImage2 : decorImage, niveau2);
-    genererEnnemis(niveau2 ? ennemis2 : ennemis, niveau2);
-    if (difficulte != TDifficulte::facile) genererEnnemis(niveau2 ? ennemisNormal2 : ennemisNormal, niveau2);
-    if (difficulte == TDifficulte::difficile) genererEnnemis(niveau2 ? ennemisDifficile2 : ennemisDifficile, niveau2);
-    if (!niveau2 && !niveauBonus) {
+    genererDecor(niveau2 ? levelInfo.decor2 : levelInfo.decor, niveau2);
+    genererDecorFromTileSet(niveau2 ? levelInfo.decorFromTileSet2 : levelInfo.decorFromTileSet, niveau2);
+    genererPlateformes(niveau2 ? levelInfo.plateformes2 : levelInfo.plateformes, niveau2);
+    genererBonus(niveau2 ? levelInfo.bonus2 : levelInfo.bonus, niveau2);
+    genererDecorImage(niveau2 ? levelInfo.decorImage2 : levelInfo.decorImage, niveau2);
+    genererEnnemis(niveau2 ? levelInfo.ennemis2 : levelInfo.ennemis, niveau2);
+    if (progress.difficulte != TDifficulte::facile) genererEnnemis(niveau2 ? levelInfo.ennemisNormal2 : levelInfo.ennemisNormal, niveau2);
+    if (progress.difficulte == TDifficulte::difficile) genererEnnemis(niveau2 ? levelInfo.ennemisDifficile2 : levelInfo.ennemisDifficile, niveau2);
+    if (!niveau2 && !levelInfo.niveauBonus) {
         // Rising water covers the other enemies.
         std::vector<eng::Node*> eaux;
         for (const auto& child : recEnnemi->children()) {
@@ -151,19 +151,19 @@ void TfMain::construirePlan(bool niveau2) {
         }
         for (eng::Node* eau : eaux) eau->bringToFront();
     }
-    genererSpeciaux(niveau2 ? speciaux2 : speciaux, niveau2);
+    genererSpeciaux(niveau2 ? levelInfo.speciaux2 : levelInfo.speciaux, niveau2);
 }
 
 void TfMain::empilerConteneurs() {
-    if (decorAnime2DevantDecor2) { recDecor2->bringToFront(); recDecorAnime2->bringToFront(); }
+    if (levelInfo.decorAnime2DevantDecor2) { recDecor2->bringToFront(); recDecorAnime2->bringToFront(); }
     else { recDecorAnime2->bringToFront(); recDecor2->bringToFront(); }
     for (eng::Node* n : {recDecorBloquant2, recPlateforme2, recBonus2, recEnnemi2, recSpeciaux2, recDecorDevant2})
         n->bringToFront();
-    if (decorAnimeDevantDecor) { recDecor->bringToFront(); recDecorAnime->bringToFront(); }
+    if (levelInfo.decorAnimeDevantDecor) { recDecor->bringToFront(); recDecorAnime->bringToFront(); }
     else { recDecorAnime->bringToFront(); recDecor->bringToFront(); }
     for (eng::Node* n : {recDecorBloquant, recPlateforme, recPlateformeTournante, recBonus, recEnnemi, recSpeciaux})
         n->bringToFront();
-    layNiveau2->position.y = -demiTile;
+    layNiveau2->position.y = -levelInfo.demiTile;
     layNiveau2->bringToFront();
     layNiveau->bringToFront();
     if (joueur) joueur->bringToFront();

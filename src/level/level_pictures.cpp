@@ -12,7 +12,7 @@ eng::BitmapPtr TfMain::chargerImage(const std::string& nom) {
     } catch (const eng::ResourceNotFound&) {
         const size_t slash = nom.find_last_of("/\\");
         const std::string fichier = slash == std::string::npos ? nom : nom.substr(slash + 1);
-        throw eng::ResourceNotFound("Level \"" + nomNiveauCharge + "\": picture \"" + fichier + "\" not found");
+        throw eng::ResourceNotFound("Level \"" + levelInfo.nomNiveauCharge + "\": picture \"" + fichier + "\" not found");
     }
 }
 

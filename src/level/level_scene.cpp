@@ -99,7 +99,7 @@ void TfMain::creerSceneNiveau() {
     recEnergie->strokeColor = eng::colors::White;
     recEnergie->xRadius = recEnergie->yRadius = 3;
     recEnergie->position = {20, 44};
-    recEnergie->width = maxEnergie + 4;
+    recEnergie->width = progress.maxEnergie + 4;
     recEnergie->height = 14;
     recMarqueurEnergie = recEnergie->add<eng::Rectangle>();
     recMarqueurEnergie->name = "recMarqueurEnergie";
@@ -107,7 +107,7 @@ void TfMain::creerSceneNiveau() {
     recMarqueurEnergie->fill.color = 0xFF2D5F9D;
     recMarqueurEnergie->strokeVisible = false;
     recMarqueurEnergie->position = {2, 2};
-    recMarqueurEnergie->width = maxEnergie;
+    recMarqueurEnergie->width = progress.maxEnergie;
     recMarqueurEnergie->height = 10;
 
     layNomNiveau = layZoneJeu->add<eng::Layout>();

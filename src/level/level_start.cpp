@@ -4,8 +4,8 @@
 #include "app/TfMain.h"
 
 void TfMain::remplirEnergie() {
-    recMarqueurEnergie->width = maxEnergie;
-    nbEnergie = recMarqueurEnergie->width;
+    recMarqueurEnergie->width = progress.maxEnergie;
+    progress.nbEnergie = recMarqueurEnergie->width;
     recMarqueurEnergie->width = recEnergie->width - 4;
 }
 
@@ -15,15 +15,15 @@ void TfMain::relancerEauMontante(eng::Node& conteneur) {
         auto* montee = child->firstChildOfType<eng::FloatAnimation>();
         if (!montee) continue;
         montee->stop();
-        montee->startValue = 60.0f * TileSize;
-        child->position.y = 60.0f * TileSize;
+        montee->startValue = 60.0f * levelInfo.TileSize;
+        child->position.y = 60.0f * levelInfo.TileSize;
         montee->start();
     }
 }
 
 // The dark overlay around the hero: a picture with a clear centre and four black sides covering the view.
 void TfMain::placerNuit() {
-    if (!night) {
+    if (!levelInfo.night) {
         recNuit->visible = false;
         return;
     }
@@ -62,7 +62,7 @@ void TfMain::ajusterZoneAuNiveau() {
     layZoneJeu->position = {0, 0};
     layZoneJeu->width = fullW;
     layZoneJeu->height = fullH;
-    if (niveauBonus) {
+    if (levelInfo.niveauBonus) {
         layZoneJeu->align = eng::Align::Client;
     } else if (fullH > levelH) {
         const bool plusLarge = fullW > levelW;
@@ -84,7 +84,7 @@ void TfMain::placerCameraVerticale() {
     if (y <= demiZoneJeuH) layNiveau->position.y = 0;
     else if (d <= y) layNiveau->position.y = -d;
     else layNiveau->position.y = demiZoneJeuH - y;
-    layNiveau2->position.y = layNiveau->position.y - demiTile;
+    layNiveau2->position.y = layNiveau->position.y - levelInfo.demiTile;
     layDecorDevant->position.y = layNiveau->position.y;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <algorithm>
 #include "app/TfMain.h"
+#include "game/chrono.h"
 
 namespace {
 
@@ -17,26 +18,26 @@ std::string minutesSecondes(double jours) {
 }  // namespace
 
 void TfMain::reinitialiserEtatJoueur() {
-    countLeft = 0;
-    countRight = 0;
+    hero.countLeft = 0;
+    hero.countRight = 0;
     lblChrono->opacity = 1;
-    attaque = 1;
+    hero.attaque = 1;
     layNiveau->bringToFront();
-    estMort = false;
-    basculePlanEnCours = false;
+    hero.estMort = false;
+    hero.basculePlanEnCours = false;
     enPause = false;
-    if (niveauBonus) {
+    if (levelInfo.niveauBonus) {
         chargerSon(MediaMusique, "Flowing-Rocks");
-        joueurBonus->position = {static_cast<float>(playerStartPosX), (layZoneJeu->height - joueurBonus->height) / 2};
+        joueurBonus->position = {static_cast<float>(levelInfo.playerStartPosX), (layZoneJeu->height - joueurBonus->height) / 2};
         joueur->visible = false;
         joueurBonus->visible = true;
         if (auto* sheet = joueurBonus->firstChildOfType<eng::Animation>()) sheet->start();
     } else {
         joueur->visible = true;
         joueurBonus->visible = false;
-        if (aSuperBottes) tPeutCourir.setEnabled(true);
+        if (progress.aSuperBottes) tPeutCourir.setEnabled(true);
     }
-    enCollisionAvecEnnemi = false;
+    hero.enCollisionAvecEnnemi = false;
     aniPlayer->animationBitmap = playerIdle;
     aniPlayer->animationCount = 8;
     aniPlayer->animationRowCount = 1;
@@ -44,32 +45,35 @@ void TfMain::reinitialiserEtatJoueur() {
     aniPlayer->loop = true;
     aniPlayer->start();
     aniPlayer->pause = false;
-    peutCourirDroite = peutCourirGauche = detecterPeutCourirDroite = detecterPeutCourirGauche = false;
-    invincible = false;
-    joueurCourt = false;
+    hero.peutCourirDroite = hero.peutCourirGauche = hero.detecterPeutCourirDroite = hero.detecterPeutCourirGauche = false;
+    hero.invincible = false;
+    hero.joueurCourt = false;
     tCourt.setEnabled(false);
     aniPoussiereJouee = true;
     musiqueChangee = false;
     MediaMusiqueBoss.stop();
     layHUD->position = {0, 0};
     bornerADroite = bornerAGauche = bornerEnHaut = bornerEnBas = false;
-    gestionAttaqueEncours = false;
+    hero.gestionAttaqueEncours = false;
 }
 
 void TfMain::placerPlan(int plan) {
     eng::Layout* couche = plan == 1 ? layNiveau : layNiveau2;
-    estSurPlan2 = plan != 1;
+    hero.estSurPlan2 = plan != 1;
     joueur->setParent(couche);
     joueurPoussiere->setParent(couche);
-    const float transparence = plan == 1 ? 1.0f : opacity;
+    const float transparence = plan == 1 ? 1.0f : progress.opacity;
     layNiveau->opacity = transparence;
     layDecorDevant->opacity = transparence;
 }
 
 void TfMain::demarrerComplet(int initX, int initY) {
-    consoleAttrapee = false;
-    lblChrono->text = minutesSecondes(maxTime);
-    if (difficulte != TDifficulte::difficile && initX == -1 && initY == -1) remplirEnergie();
+    progress.consoleAttrapee = false;
+    const std::string depart = minutesSecondes(progress.maxTime);
+    lblChrono->text = depart;
+    chronoAZero = depart == texteChronoZero;
+    chronoExpire = false;
+    if (progress.difficulte != TDifficulte::difficile && initX == -1 && initY == -1) remplirEnergie();
     lblChrono->color = eng::colors::White;
     if (aniChrono) aniChrono->stopAtCurrent();
     ajusterZoneAuNiveau();
@@ -77,18 +81,18 @@ void TfMain::demarrerComplet(int initX, int initY) {
 
 void TfMain::placerJoueurEtCamera(int initX, int initY) {
     if (initX != -1 || initY != -1) {
-        const float x0 = static_cast<float>(initX * TileSize);
-        joueur->position = {x0, static_cast<float>(initY * TileSize)};
+        const float x0 = static_cast<float>(initX * levelInfo.TileSize);
+        joueur->position = {x0, static_cast<float>(initY * levelInfo.TileSize)};
         layNiveau->position.x = -x0 + demiZoneJeuW;
     } else {
-        if (!niveauBonus) joueur->position = {static_cast<float>(playerStartPosX), playerStartPosY - 4.0f};
+        if (!levelInfo.niveauBonus) joueur->position = {static_cast<float>(levelInfo.playerStartPosX), levelInfo.playerStartPosY - 4.0f};
         layNiveau->position.x = 0;
     }
     layNiveau2->position.x = layNiveau->position.x;
     layDecorDevant->position.x = layNiveau->position.x;
-    oldPosY = joueur->position.y;
-    if (night) suivreNuit();   // the overlay follows the hero from the first frame on
-    if (!niveauBonus) {
+    hero.oldPosY = joueur->position.y;
+    if (levelInfo.night) suivreNuit();   // the overlay follows the hero from the first frame on
+    if (!levelInfo.niveauBonus) {
         placerCameraVerticale();
         calculerDemiZoneJeu();
         deplacerJoueur();
@@ -104,30 +108,30 @@ void TfMain::initialiserNiveau(bool complet, int initX, int initY, int plan) {
     placerPlan(plan);
     mettreScrollingPremierPlan();
     joueurPoussiere->visible = false;
-    attaqueEncours = false;
+    hero.attaqueEncours = false;
     layNomNiveau->opacity = 1;
-    if (TileSize != 0) oldTileX = static_cast<int>(std::lround(joueur->position.x / TileSize));
-    vitesseX = 0;
-    vitesseY = 0;
-    recEnergie->width = maxEnergie + 4;
+    if (levelInfo.TileSize != 0) oldTileX = static_cast<int>(std::lround(joueur->position.x / levelInfo.TileSize));
+    hero.vitesseX = 0;
+    hero.vitesseY = 0;
+    recEnergie->width = progress.maxEnergie + 4;
     calculerDemiZoneJeu();
     if (complet) demarrerComplet(initX, initY);
     else {
         remplirEnergie();
-        invincible = true;
+        hero.invincible = true;
         tInvincible.setEnabled(true);
     }
-    if (!niveauBonus && nbEnnemi != 0) {
+    if (!levelInfo.niveauBonus && levelInfo.nbEnnemi != 0) {
         relancerEauMontante(*recEnnemi);
         if (Niveau2Possible() && recEnnemi2->childCount() > 0) relancerEauMontante(*recEnnemi2);
     }
     placerJoueurEtCamera(initX, initY);
-    heureDebut = maintenant();
+    progress.heureDebut = maintenant();
     initialiserTouches(true);
-    oldAnimation = TAnimationJoueur::idleDroite;
-    if (musiques) jouerSon(MediaMusique, VOLUME_MUSIQUE);
+    hero.oldAnimation = TAnimationJoueur::idleDroite;
+    if (progress.musiques) jouerSon(MediaMusique, VOLUME_MUSIQUE);
     placerScrollings();
-    direction = oldDirection = TDirection::droite;
+    hero.direction = hero.oldDirection = TDirection::droite;
     joueur->bringToFront();
     joueurBonus->bringToFront();
     layHUD->bringToFront();
@@ -140,7 +144,7 @@ void TfMain::initialiserNiveau(bool complet, int initX, int initY, int plan) {
 }
 
 void TfMain::lancerBoucle() {
-    if (niveauBonus) {
+    if (levelInfo.niveauBonus) {
         // The bonus-stage code shows Ready and Go and starts the frame loop once Go has faded in.
         if (preparerNiveauBonus) preparerNiveauBonus();
         else tGameloop.setEnabled(true);

@@ -29,6 +29,7 @@ struct HeroGroundFlags {
     bool sautEnCours = false;
     bool enMontee = false;
     bool enDescente = false;
+    bool operator==(const HeroGroundFlags&) const = default;
 };
 
 // The image's hit box in its parent's units: its rectangle, or the hint when it holds "x:y:w:h".

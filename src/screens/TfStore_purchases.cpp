@@ -23,7 +23,7 @@ std::string remplacer(std::string texte, const std::string& quoi, const std::str
 }  // namespace
 
 std::string TfMain::texteDiamants() const {
-    return "You have " + std::to_string(nbBonus) + " " + (nbBonus > 1 ? "diamonds" : "diamond") + ".";
+    return "You have " + std::to_string(progress.nbBonus) + " " + (progress.nbBonus > 1 ? "diamonds" : "diamond") + ".";
 }
 
 void TfMain::ouvrirBoutique(const std::string& destination) {
@@ -34,9 +34,9 @@ void TfMain::ouvrirBoutique(const std::string& destination) {
     const auto champs = splitFields(destination, ':');
     frmStore->lblTitle->text = champs[1];
     frmStore->lblMessage->text = remplacer(champs[2], "|", "\r\n");
-    if (aEpee) frmStore->voiler(2, false);
-    if (aEpee2) frmStore->voiler(3, false);
-    if (aSuperBottes) frmStore->voiler(7, false);
+    if (progress.aEpee) frmStore->voiler(2, false);
+    if (progress.aEpee2) frmStore->voiler(3, false);
+    if (progress.aSuperBottes) frmStore->voiler(7, false);
     frmStore->position = {(engine.root().width - frmStore->width) * 0.5f,
                           (engine.root().height - frmStore->height) * 0.5f};
     frmStore->initialiser();
@@ -60,51 +60,51 @@ void TfMain::preparerAchat(const std::string& cle) {
     const std::string question = remplacer(
         remplacer("Sure to buy $item for $cost ?", "$item", eng::toLower(frmStore->lblNameArticle[i]->text)), "$cost",
         textePrix);
-    frmStore->montrerConfirmation(question, prix, cle, nbBonus >= prix);
+    frmStore->montrerConfirmation(question, prix, cle, progress.nbBonus >= prix);
 }
 
 void TfMain::frmStorebtnBuyClick() {
     if (!frmStore->btnBuy->enabled) return;   // a refused purchase cannot be confirmed
-    if (sons) jouerSon(mpUpgradePlayer, VOLUME_EFFET);
-    nbBonus -= frmStore->btnBuy->tag;
+    if (progress.sons) jouerSon(mpUpgradePlayer, VOLUME_EFFET);
+    progress.nbBonus -= frmStore->btnBuy->tag;
     frmStore->lblYouHave->text = texteDiamants();
-    lblNbBonus->text = std::to_string(nbBonus);
+    lblNbBonus->text = std::to_string(progress.nbBonus);
     appliquerAchat(frmStore->btnBuy->tagString);
-    endurance = std::max(0.0f, endurance);
+    progress.endurance = std::max(0.0f, progress.endurance);
     frmStore->recConfirm->visible = false;
 }
 
 void TfMain::appliquerAchat(const std::string& cle) {
     const bool placeDansLaJauge = recEnergie->width - recMarqueurEnergie->width >= 25;
     if (cle == "sword1") {
-        aEpee = true;
+        progress.aEpee = true;
         frmStore->voiler(2, false);
     } else if (cle == "sword2") {
-        aEpee2 = true;
+        progress.aEpee2 = true;
         frmStore->voiler(3, false);
     } else if (cle == "sword3") {
-        aEpee3 = true;
+        progress.aEpee3 = true;
     } else if (cle == "superboots") {
-        aSuperBottes = true;
+        progress.aSuperBottes = true;
     } else if (cle == "energy") {
-        if (maxEnergie < 175) {
+        if (progress.maxEnergie < 175) {
             recEnergie->width += 25;
-            maxEnergie += 25;
+            progress.maxEnergie += 25;
         }
     } else if (cle == "onelife") {
-        nbVie += 1;
+        progress.nbVie += 1;
     } else if (cle == "stamina") {
-        endurance -= 0.2f;
+        progress.endurance -= 0.2f;
     } else if (cle == "freeze") {
-        aFreeze = true;
-        tEnnemiToucheDelais += 500;
-        tEnnemiTouche.setInterval(tEnnemiToucheDelais);
+        progress.aFreeze = true;
+        progress.tEnnemiToucheDelais += 500;
+        tEnnemiTouche.setInterval(progress.tEnnemiToucheDelais);
     } else if (cle == "cerise" && placeDansLaJauge) {
-        nbEnergie += 25;
+        progress.nbEnergie += 25;
         recMarqueurEnergie->width += 25;
     } else if (cle == "meat" && placeDansLaJauge) {
-        nbEnergie = maxEnergie;
-        recMarqueurEnergie->width = maxEnergie;
+        progress.nbEnergie = progress.maxEnergie;
+        recMarqueurEnergie->width = progress.maxEnergie;
     }
 }
 

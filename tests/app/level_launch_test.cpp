@@ -32,25 +32,24 @@ TEST_F(LevelLaunchTest, MapEndsTheRunThroughTheBonusStageOnlyWithTheConsoleInTim
     struct Cas {
         const char* destination;
         bool console;
-        const char* chrono;
+        bool tempsEcoule;
         const char* bonus;
         bool bonusLance;
     };
     const Cas cas[] = {
-        {"map", true, "01:12", "bonusnes", true},
-        {"MAP", true, "00:03", "bonusms", true},     // any letter case
-        {"map", false, "01:12", "bonusnes", false},  // no console
-        {"map", true, "Bonus", "bonusnes", false},   // the time limit ran out
-        {"map", true, "BONUS", "bonusnes", false},
-        {"Map", true, "01:12", "", false},           // no bonus stage named
+        {"map", true, false, "bonusnes", true},
+        {"MAP", true, false, "bonusms", true},     // any letter case
+        {"map", false, false, "bonusnes", false},  // no console
+        {"map", true, true, "bonusnes", false},    // the time limit ran out
+        {"Map", true, false, "", false},           // no bonus stage named
     };
     for (const Cas& c : cas) {
-        SCOPED_TRACE(std::string(c.destination) + " " + c.chrono + " " + c.bonus);
+        SCOPED_TRACE(std::string(c.destination) + (c.tempsEcoule ? " late " : " in time ") + c.bonus);
         erreurs.clear();
         fenetre->activeStage = TStage::jeu;
-        fenetre->consoleAttrapee = c.console;
-        fenetre->lblChrono->text = c.chrono;
-        fenetre->nomNiveauBonus = c.bonus;
+        fenetre->progress.consoleAttrapee = c.console;
+        fenetre->chronoExpire = c.tempsEcoule;
+        fenetre->progress.nomNiveauBonus = c.bonus;
         fenetre->tGameloop.setEnabled(true);
         fenetre->MediaMusiqueBoss.play();
         fenetre->lancerNiveau(c.destination, 3, 4, 2);
@@ -66,19 +65,19 @@ TEST_F(LevelLaunchTest, MapEndsTheRunThroughTheBonusStageOnlyWithTheConsoleInTim
 }
 
 TEST_F(LevelLaunchTest, WithoutABonusStageNameTheMapFollows) {
-    fenetre->consoleAttrapee = true;
+    fenetre->progress.consoleAttrapee = true;
     fenetre->lblChrono->text = "00:40";
-    fenetre->nomNiveauBonus.clear();
+    fenetre->progress.nomNiveauBonus.clear();
     fenetre->lancerNiveau("map", -1, -1, 1);
     EXPECT_EQ(fenetre->activeStage, TStage::map);
     EXPECT_TRUE(erreurs.empty());
 }
 
 TEST_F(LevelLaunchTest, EveryLaunchAddsTheLevelTimeToTheZoneTotal) {
-    fenetre->tempsEcouleTotal = 0.25;
-    fenetre->tempsEcoule = 0.125;
+    fenetre->progress.tempsEcouleTotal = 0.25;
+    fenetre->progress.tempsEcoule = 0.125;
     fenetre->lancerNiveau("map", -1, -1, 1);
-    EXPECT_DOUBLE_EQ(fenetre->tempsEcouleTotal, 0.375);
+    EXPECT_DOUBLE_EQ(fenetre->progress.tempsEcouleTotal, 0.375);
 }
 
 TEST_F(LevelLaunchTest, AMissingLevelIsReportedByName) {
@@ -90,7 +89,7 @@ TEST_F(LevelLaunchTest, ExitToTheMapEndsTheTransitionAtOnce) {
     fenetre->PixelateEffect->enabled = true;
     fenetre->recWaiting->visible = true;
     fenetre->recInfoSpecial->tagString = "map";
-    fenetre->consoleAttrapee = false;
+    fenetre->progress.consoleAttrapee = false;
     fenetre->aniPixelFinish();
     EXPECT_FALSE(fenetre->PixelateEffect->enabled);
     EXPECT_FALSE(fenetre->recWaiting->visible);

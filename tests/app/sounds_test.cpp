@@ -115,7 +115,7 @@ TEST_F(SoundsTest, ScreensUseTheMusicAndEffectVolumes) {
     EXPECT_FLOAT_EQ(fenetre->frmGameMenu->mpMusique.volume(), 0.7f);
 
     fenetre->afficherStage(TStage::history);
-    fenetre->sons = true;
+    fenetre->progress.sons = true;
     fenetre->frmGameHistorybtnPlayClick();
     EXPECT_EQ(fenetre->frmGameHistory->mpClic.state(), eng::MediaState::Playing);
     EXPECT_FLOAT_EQ(fenetre->frmGameHistory->mpClic.volume(), 0.9f);
@@ -129,7 +129,7 @@ TEST_F(SoundsTest, StoryClickIsSilentWithSoundsOff) {
     fournirSon("click1");
     demarrer();
     fenetre->afficherStage(TStage::history);
-    fenetre->sons = false;
+    fenetre->progress.sons = false;
     fenetre->frmGameHistorybtnPlayClick();
     EXPECT_EQ(fenetre->frmGameHistory->mpClic.state(), eng::MediaState::Stopped);
 }

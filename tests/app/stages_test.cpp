@@ -96,13 +96,13 @@ TEST_F(StagesTest, MenuEntryTakesTheInputChoiceAndGamepadButtonsFromTheOptions) 
     menu.btnJump = "0";
     menu.btnAction = "2";
     menu.btnPause = "7";
-    fenetre->opacity = 0.7f;
+    fenetre->progress.opacity = 0.7f;
     fenetre->mpMusiqueGameover.play();
     fenetre->afficherStage(TStage::menu);
-    EXPECT_TRUE(fenetre->useJoypad);
-    EXPECT_EQ(fenetre->bSaut, "0");
-    EXPECT_EQ(fenetre->bAction, "2");
-    EXPECT_EQ(fenetre->bPause, "7");
+    EXPECT_TRUE(fenetre->input.bindings.useJoypad);
+    EXPECT_EQ(fenetre->input.bindings.bSaut, "0");
+    EXPECT_EQ(fenetre->input.bindings.bAction, "2");
+    EXPECT_EQ(fenetre->input.bindings.bPause, "7");
     EXPECT_FLOAT_EQ(menu.nbOpacity, 0.7f);
     EXPECT_TRUE(menu.aniMenu1->enabled);
     EXPECT_TRUE(menu.FloatAnimation[8]->running());
@@ -115,8 +115,8 @@ TEST_F(StagesTest, MapEntryCopiesTheMusicAndSoundSwitchesAndStopsTheMenu) {
     fenetre->frmGameMenu->musics = false;
     fenetre->frmGameMenu->sounds = false;
     fenetre->afficherStage(TStage::map);
-    EXPECT_FALSE(fenetre->musiques);
-    EXPECT_FALSE(fenetre->sons);
+    EXPECT_FALSE(fenetre->progress.musiques);
+    EXPECT_FALSE(fenetre->progress.sons);
     EXPECT_FALSE(fenetre->frmGameMenu->aniMenu1->enabled);
     EXPECT_FALSE(fenetre->frmGameMenu->FloatAnimation[0]->running());
     EXPECT_TRUE(fenetre->frmMap->aniZoom->running());
@@ -162,11 +162,11 @@ TEST_F(StagesTest, GameStageEntryPreparesTheZoneFromTheOptions) {
     fenetre->frmGameMenu->showFPS = false;
     fenetre->frmGameMenu->nbVie = 4;
     fenetre->frmGameMenu->cbTypeControl = 1;
-    fenetre->nomNiveau = "map";   // the run ends at once: what the entry did stays visible
+    fenetre->progress.nomNiveau = "map";   // the run ends at once: what the entry did stays visible
     fenetre->afficherStage(TStage::jeu);
     EXPECT_FALSE(fenetre->lblFPS->visible);
-    EXPECT_EQ(fenetre->nbVieMaxOption, 4);
-    EXPECT_TRUE(fenetre->useJoypad);
+    EXPECT_EQ(fenetre->progress.nbVieMaxOption, 4);
+    EXPECT_TRUE(fenetre->input.bindings.useJoypad);
     EXPECT_FLOAT_EQ(fenetre->vitesseXMax, 3.5f);
     EXPECT_FLOAT_EQ(fenetre->vitesseXMaxCourt, 6.0f);
     EXPECT_FLOAT_EQ(fenetre->vitesseXMaxEnMontee, 2.0f);

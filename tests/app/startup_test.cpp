@@ -11,36 +11,36 @@ using StartupTest = AppFixture;
 TEST_F(StartupTest, FormCreateSetsTheStartValues) {
     TfMain& f = *fenetre;
     // Values a previous game could have left behind are put back by the start-up.
-    f.aNes = f.aSuperBonus = f.aSNES = true;
-    f.musiques = f.sons = false;
-    f.opacity = 0.9f;
-    f.maxEnergie = 175;
-    f.endurance = 0.2f;
-    f.tEnnemiToucheDelais = 2500;
+    f.progress.aNes = f.progress.aSuperBonus = f.progress.aSNES = true;
+    f.progress.musiques = f.progress.sons = false;
+    f.progress.opacity = 0.9f;
+    f.progress.maxEnergie = 175;
+    f.progress.endurance = 0.2f;
+    f.progress.tEnnemiToucheDelais = 2500;
     f.configJoypad = 2;
     f.btnAppuyer = "3";
     f.directionJoypad = "haut";
-    f.useJoypad = true;
+    f.input.bindings.useJoypad = true;
     f.SCALE = 4;
     f.FormCreate();
 
-    EXPECT_FALSE(f.aNes || f.aSuperBonus || f.aSNES);
-    EXPECT_TRUE(f.musiques);
-    EXPECT_TRUE(f.sons);
-    EXPECT_FLOAT_EQ(f.opacity, 0.4f);
-    EXPECT_FLOAT_EQ(f.maxEnergie, 75);
-    EXPECT_FLOAT_EQ(f.nbEnergie, 75);   // the gauge is refilled
-    EXPECT_FLOAT_EQ(f.endurance, 1.0f);
-    EXPECT_EQ(f.tEnnemiToucheDelais, 1000);
+    EXPECT_FALSE(f.progress.aNes || f.progress.aSuperBonus || f.progress.aSNES);
+    EXPECT_TRUE(f.progress.musiques);
+    EXPECT_TRUE(f.progress.sons);
+    EXPECT_FLOAT_EQ(f.progress.opacity, 0.4f);
+    EXPECT_FLOAT_EQ(f.progress.maxEnergie, 75);
+    EXPECT_FLOAT_EQ(f.progress.nbEnergie, 75);   // the gauge is refilled
+    EXPECT_FLOAT_EQ(f.progress.endurance, 1.0f);
+    EXPECT_EQ(f.progress.tEnnemiToucheDelais, 1000);
     EXPECT_EQ(f.configJoypad, -1);
     EXPECT_TRUE(f.btnAppuyer.empty());
     EXPECT_TRUE(f.directionJoypad.empty());
-    EXPECT_FALSE(f.useJoypad);
-    EXPECT_FALSE(f.niveauBonus);
-    EXPECT_FALSE(f.night);
+    EXPECT_FALSE(f.input.bindings.useJoypad);
+    EXPECT_FALSE(f.levelInfo.niveauBonus);
+    EXPECT_FALSE(f.levelInfo.night);
     EXPECT_FLOAT_EQ(f.SCALE, 2.5f);
     EXPECT_FLOAT_EQ(f.SCALE_INITIALE, 2.5f);
-    EXPECT_EQ(f.difficulte, TDifficulte::facile);
+    EXPECT_EQ(f.progress.difficulte, TDifficulte::facile);
 }
 
 TEST_F(StartupTest, FormCreateHidesTheGameZoneAndLeavesEveryTimerOff) {

@@ -22,12 +22,12 @@ struct Fenetre {
     TfMain& f = runner.fenetre();
     Fenetre() {
         f.layZoneJeu->visible = true;
-        f.codeToucheDroite = eng::keys::Right;
-        f.codeToucheGauche = eng::keys::Left;
-        f.codeToucheHaut = eng::keys::Up;
-        f.codeToucheBas = eng::keys::Down;
-        f.codeToucheSaut = eng::keys::Space;
-        f.codeToucheAction = 'a';   // a character code: matched against the typed character
+        f.input.bindings.codeToucheDroite = eng::keys::Right;
+        f.input.bindings.codeToucheGauche = eng::keys::Left;
+        f.input.bindings.codeToucheHaut = eng::keys::Up;
+        f.input.bindings.codeToucheBas = eng::keys::Down;
+        f.input.bindings.codeToucheSaut = eng::keys::Space;
+        f.input.bindings.codeToucheAction = 'a';   // a character code: matched against the typed character
     }
     // "down Right; up Right; tick" — key events by SDL name, "tick" fires the double-tap window's reset.
     void jouer(const std::string& script) {
@@ -43,12 +43,12 @@ struct Fenetre {
     }
     std::string drapeaux() const {
         std::string s;
-        s += f.toucheDroite ? 'R' : '-';
-        s += f.toucheGauche ? 'L' : '-';
-        s += f.toucheHaut ? 'U' : '-';
-        s += f.toucheBas ? 'D' : '-';
-        s += f.toucheSauter ? 'J' : '-';
-        s += f.toucheAction ? 'A' : '-';
+        s += f.hero.toucheDroite ? 'R' : '-';
+        s += f.hero.toucheGauche ? 'L' : '-';
+        s += f.hero.toucheHaut ? 'U' : '-';
+        s += f.hero.toucheBas ? 'D' : '-';
+        s += f.hero.toucheSauter ? 'J' : '-';
+        s += f.hero.toucheAction ? 'A' : '-';
         return s;
     }
 };
@@ -71,17 +71,17 @@ TEST(Touches, HeldKeyFlags) {
         {"release up clears up and down", rien, "down Up;down Down;up Up", "------"},
         {"release down clears the jump too", rien, "down Space;down Down;up Down", "------"},
         {"release action", rien, "down A;up A", "------"},
-        {"two actions on one key both fire", [](TfMain& f) { f.codeToucheSaut = eng::keys::Up; }, "down Up", "--U-J-"},
-        {"a code naming the key's virtual code", [](TfMain& f) { f.codeToucheAction = 'A'; }, "down A", "-----A"},
+        {"two actions on one key both fire", [](TfMain& f) { f.input.bindings.codeToucheSaut = eng::keys::Up; }, "down Up", "--U-J-"},
+        {"a code naming the key's virtual code", [](TfMain& f) { f.input.bindings.codeToucheAction = 'A'; }, "down A", "-----A"},
         {"unknown keys change nothing", rien, "down Z;down Return", "------"},
-        {"with a gamepad the keys move nothing", [](TfMain& f) { f.useJoypad = true; }, "down Right;down Space", "------"},
+        {"with a gamepad the keys move nothing", [](TfMain& f) { f.input.bindings.useJoypad = true; }, "down Right;down Space", "------"},
         {"game zone hidden: nothing", [](TfMain& f) { f.layZoneJeu->visible = false; }, "down Right", "------"},
         {"paused: presses count, releases do not", [](TfMain& f) { f.enPause = true; }, "down Right;up Right", "R-----"},
         {"bonus stage: arrows whatever the codes",
-         [](TfMain& f) { f.niveauBonus = true; f.codeToucheDroite = 'd'; }, "down Right;down Up", "R-U---"},
-        {"bonus stage: an arrow drops its opposite", [](TfMain& f) { f.niveauBonus = true; }, "down Right;down Left", "-L----"},
+         [](TfMain& f) { f.levelInfo.niveauBonus = true; f.input.bindings.codeToucheDroite = 'd'; }, "down Right;down Up", "R-U---"},
+        {"bonus stage: an arrow drops its opposite", [](TfMain& f) { f.levelInfo.niveauBonus = true; }, "down Right;down Left", "-L----"},
         {"bonus stage: a release needs the configured key",
-         [](TfMain& f) { f.niveauBonus = true; f.codeToucheDroite = 'd'; }, "down Right;up Right", "R-----"},
+         [](TfMain& f) { f.levelInfo.niveauBonus = true; f.input.bindings.codeToucheDroite = 'd'; }, "down Right;up Right", "R-----"},
     };
     for (const CasTouches& c : cas) {
         Fenetre fenetre;
@@ -93,11 +93,11 @@ TEST(Touches, HeldKeyFlags) {
 
 TEST(Touches, EscapeTogglesThePauseAndClearsTheKeys) {
     Fenetre fenetre;
-    fenetre.f.useJoypad = true;   // Escape pauses even with a gamepad
+    fenetre.f.input.bindings.useJoypad = true;   // Escape pauses even with a gamepad
     fenetre.jouer("down Escape");
     EXPECT_TRUE(fenetre.f.enPause);
     EXPECT_TRUE(fenetre.f.imgPause->visible);
-    fenetre.f.useJoypad = false;
+    fenetre.f.input.bindings.useJoypad = false;
     fenetre.jouer("down Right;down Escape");
     EXPECT_FALSE(fenetre.f.enPause);
     EXPECT_FALSE(fenetre.f.imgPause->visible);
@@ -137,19 +137,19 @@ TEST(Touches, DoubleTapArmsTheRun) {
     };
     for (const CasCourse& c : cas) {
         Fenetre fenetre;
-        fenetre.f.aSuperBottes = c.bottes;
-        fenetre.f.direction = TDirection::droite;   // the facing of the last step
+        fenetre.f.progress.aSuperBottes = c.bottes;
+        fenetre.f.hero.direction = TDirection::droite;   // the facing of the last step
         fenetre.jouer(c.script);
-        EXPECT_EQ(fenetre.f.peutCourirDroite, c.peutCourirDroite) << c.nom;
+        EXPECT_EQ(fenetre.f.hero.peutCourirDroite, c.peutCourirDroite) << c.nom;
     }
 }
 
 TEST(Touches, ReleasingTheJumpRestoresTheFacingBeforeAPlaneJump) {
     Fenetre fenetre;
-    fenetre.f.oldDirection = TDirection::gauche;
-    fenetre.f.direction = TDirection::fond;
+    fenetre.f.hero.oldDirection = TDirection::gauche;
+    fenetre.f.hero.direction = TDirection::fond;
     fenetre.jouer("down Space;up Space");
-    EXPECT_EQ(fenetre.f.direction, TDirection::gauche);
+    EXPECT_EQ(fenetre.f.hero.direction, TDirection::gauche);
 }
 
 }  // namespace

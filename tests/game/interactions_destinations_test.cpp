@@ -30,7 +30,7 @@ protected:
         fenetre->recInfoSpecial->visible = true;
         fenetre->lblInfoSpecial->text = "Door";
         fenetre->recInfoSpecial->tagString = destination;
-        fenetre->toucheAction = true;
+        fenetre->hero.toucheAction = true;
         fenetre->gererAction();
     }
 
@@ -60,7 +60,7 @@ TEST_F(Destinations, BrokenOnesAreReportedAndTheLevelPlaysOn) {
         EXPECT_FALSE(fenetre->recWaiting->visible) << destination;
         EXPECT_FALSE(fenetre->frmStore->visible) << destination;
         EXPECT_FALSE(fenetre->aniGoto->running()) << destination;
-        EXPECT_FALSE(fenetre->toucheAction) << "a broken sign is reported once, not every frame";
+        EXPECT_FALSE(fenetre->hero.toucheAction) << "a broken sign is reported once, not every frame";
     }
 }
 
@@ -80,7 +80,7 @@ TEST_F(Destinations, AShopOpensPausedWithItsTitleGreetingAndCount) {
     struct Cas { int diamants; const char* ligne; };
     const Cas cas[] = {{0, "You have 0 diamond."}, {1, "You have 1 diamond."}, {2, "You have 2 diamonds."}};
     for (const Cas& c : cas) {
-        fenetre->nbBonus = c.diamants;
+        fenetre->progress.nbBonus = c.diamants;
         agirSur("store:Food:Taste my fresh products !|They are the best in the whole country !");
         EXPECT_TRUE(erreurs.empty());
         EXPECT_TRUE(fenetre->frmStore->visible);
@@ -98,9 +98,9 @@ TEST_F(Destinations, AShopOpensPausedWithItsTitleGreetingAndCount) {
 }
 
 TEST_F(Destinations, AnExitPausesBehindTheLoadingPanelAndKeepsTheCountdown) {
-    fenetre->maxTime = 480000.0 / 86400000.0;
-    fenetre->tempsEcoule = 1000.0 / 86400000.0;
-    fenetre->heureDebut = fenetre->maintenant();
+    fenetre->progress.maxTime = 480000.0 / 86400000.0;
+    fenetre->progress.tempsEcoule = 1000.0 / 86400000.0;
+    fenetre->progress.heureDebut = fenetre->maintenant();
     clock.advance(500);
     agirSur("foretOuest;139;25;2");
     EXPECT_TRUE(erreurs.empty());
@@ -109,7 +109,7 @@ TEST_F(Destinations, AnExitPausesBehindTheLoadingPanelAndKeepsTheCountdown) {
     EXPECT_TRUE(fenetre->PixelateEffect->enabled);
     EXPECT_TRUE(fenetre->aniPixel->running());
     // 480000 - 1000 - 500 ms left.
-    EXPECT_NEAR(fenetre->saveTime * 86400000.0, 478500.0, 0.5);
+    EXPECT_NEAR(fenetre->progress.saveTime * 86400000.0, 478500.0, 0.5);
 }
 
 }  // namespace
@@ -118,9 +118,9 @@ namespace {
 
 TEST_F(Destinations, ClearingALevelLeavesNoBonusItemsCloudsOrShop) {
     const size_t avant = fenetre->layZoneJeu->childCount();
-    fenetre->nbCol = 6;
-    fenetre->nbLg = 25;
-    fenetre->attaqueHitBox = 3;
+    fenetre->levelInfo.nbCol = 6;
+    fenetre->levelInfo.nbLg = 25;
+    fenetre->levelInfo.attaqueHitBox = 3;
     fenetre->layZoneJeu->width = 400;
     fenetre->layZoneJeu->height = 230;
     fenetre->preparerBonus();

@@ -52,23 +52,23 @@ void toutRelacher(Partie& runner) {
 // After every key is released the hero stands, or the game is over; no flag is left behind.
 void verifierAuRepos(TfMain& f) {
     EXPECT_FALSE(f.enPause);
-    EXPECT_FALSE(f.toucheDroite || f.toucheGauche || f.toucheHaut || f.toucheBas || f.toucheSauter);
-    EXPECT_FALSE(f.joueurCourt);
+    EXPECT_FALSE(f.hero.toucheDroite || f.hero.toucheGauche || f.hero.toucheHaut || f.hero.toucheBas || f.hero.toucheSauter);
+    EXPECT_FALSE(f.hero.joueurCourt);
     EXPECT_FALSE(f.tCourt.enabled());
-    EXPECT_FALSE(f.basculePlanEnCours);
+    EXPECT_FALSE(f.hero.basculePlanEnCours);
     EXPECT_TRUE(std::isfinite(f.joueur->position.x) && std::isfinite(f.joueur->position.y));
-    EXPECT_LE(f.nbEnergie, f.maxEnergie);
+    EXPECT_LE(f.progress.nbEnergie, f.progress.maxEnergie);
     if (f.layGameOver->visible) return;
-    EXPECT_EQ(f.vitesseX, 0.0f);
-    EXPECT_FALSE(f.sol.sautEnCours);
-    EXPECT_FALSE(f.estMort);
+    EXPECT_EQ(f.hero.vitesseX, 0.0f);
+    EXPECT_FALSE(f.hero.sol.sautEnCours);
+    EXPECT_FALSE(f.hero.estMort);
 }
 
 // Runs `ticks` ticks: `avant(k)` before tick k; at `repos` every key is released; checks the rest at the end.
 void jouer(const std::string& niveau, int ticks, int repos, const std::function<void(Partie&, int)>& avant) {
     Partie partie(niveau);
-    partie.fenetre().nbVie = 1000000;   // deaths and falls go on all hour
-    partie.fenetre().aSuperBottes = true;
+    partie.fenetre().progress.nbVie = 1000000;   // deaths and falls go on all hour
+    partie.fenetre().progress.aSuperBottes = true;
     partie.fenetre().tPeutCourir.setEnabled(true);
     for (int k = 0; k < ticks; ++k) {
         if (k < repos) avant(partie, k);
@@ -131,7 +131,7 @@ TEST(Robustesse, PauseInEveryState) {
         SCOPED_TRACE(c.nom);
         jouer(c.niveau, 700, 400, [&](Partie& runner, int k) {
             eng::Engine& engine = runner.engine();
-            if (k == 0) runner.fenetre().nbEnergie = c.energie;
+            if (k == 0) runner.fenetre().progress.nbEnergie = c.energie;
             for (const Appui& appui : c.appuis)
                 if (appui.tick == k) engine.queueKey(eng::keyEventFromName(appui.touche, appui.bas));
             if (k == c.pause || k == c.pause + 200) {

@@ -150,7 +150,7 @@ TEST_F(LevelBuild, BonusesCountAnimatedDiamondsOnly) {
     doc["niveau2"]["bonus"] = "0:5:1";
     charger();
     ASSERT_EQ(f->recBonus->childCount(), 4u);
-    EXPECT_EQ(f->nbBonusMax, 3);   // two animated diamonds on plane 1, one on plane 2
+    EXPECT_EQ(f->levelInfo.nbBonusMax, 3);   // two animated diamonds on plane 1, one on plane 2
     auto* diamant = image(f->recBonus, 0);
     EXPECT_EQ(diamant->tag, 10);
     EXPECT_EQ(diamant->tagString, "1");
@@ -205,12 +205,12 @@ TEST_F(LevelBuild, DifficultyChoosesTheEnemyStrings) {
                        {TDifficulte::difficile, {"ennemi0_2", "ennemi0_2", "ennemi1_2", "ennemi0_2"}, 1}};
     for (const Cas& c : cas) {
         SCOPED_TRACE(static_cast<int>(c.difficulte));
-        f->difficulte = c.difficulte;
+        f->progress.difficulte = c.difficulte;
         charger();
         ASSERT_EQ(f->recEnnemi->childCount(), c.noms.size());
         for (size_t i = 0; i < c.noms.size(); ++i) EXPECT_EQ(f->recEnnemi->child(i)->name, c.noms[i]);
         EXPECT_EQ(f->recEnnemi2->childCount(), c.plan2);
-        EXPECT_EQ(f->nbEnnemi, static_cast<int>(c.noms.size() + c.plan2));
+        EXPECT_EQ(f->levelInfo.nbEnnemi, static_cast<int>(c.noms.size() + c.plan2));
     }
 }
 
@@ -293,7 +293,7 @@ TEST_F(LevelBuild, RandomColumnsDelaysAndPaths) {
     EXPECT_EQ(tour->path, attendu);
     EXPECT_TRUE(tour->loop);
     EXPECT_FLOAT_EQ(tour->duration, 6);
-    EXPECT_TRUE(f->presenceBaril);
+    EXPECT_TRUE(f->levelInfo.presenceBaril);
     EXPECT_EQ(f->parentBaril, f->recEnnemi->child(5));   // the last launcher built wins
     EXPECT_EQ(f->recEnnemi->child(5)->firstChildOfType<eng::PathAnimation>(), nullptr);
 }
@@ -312,12 +312,12 @@ TEST_F(LevelBuild, LevelPictureSetsTheLevelExtentAndContainersAreStacked) {
     doc["decorElement"] = {decor("sheet4.png", 4, 1, true, false), decor("still.png", 1, 1, false, false)};
     doc["niveau"]["decor"] = "1:3:3;0:3:4";
     charger();
-    EXPECT_EQ(f->tailleNiveauWidth, 1280);
-    EXPECT_EQ(f->tailleNiveauHeight, 640);
+    EXPECT_EQ(f->levelInfo.tailleNiveauWidth, 1280);
+    EXPECT_EQ(f->levelInfo.tailleNiveauHeight, 640);
     EXPECT_FLOAT_EQ(f->layNiveau->width, 1280);
     EXPECT_EQ(f->recDecor->childCount(), 2u);   // the still decor, then the level picture
     EXPECT_EQ(f->recDecor->child(1)->name, "");
-    EXPECT_TRUE(f->decorAnimeDevantDecor);
+    EXPECT_TRUE(f->levelInfo.decorAnimeDevantDecor);
     EXPECT_GT(f->recDecorAnime->indexInParent(), f->recDecor->indexInParent());
     EXPECT_GT(f->recSpeciaux->indexInParent(), f->recEnnemi->indexInParent());
     EXPECT_GT(f->layNiveau->indexInParent(), f->layNiveau2->indexInParent());
@@ -333,28 +333,28 @@ TEST_F(LevelBuild, DocumentValuesTitleWeatherAndHeroPictures) {
     levelfix::ecrirePng(resDir / "JOUEURBONUS.png", 64, 64, 0xFF123456);
     charger("ForetTest");
     ASSERT_TRUE(erreurs.empty()) << erreurs.front();
-    EXPECT_TRUE(f->niveauBonus);
-    EXPECT_EQ(f->meteo, "pluieback");
-    EXPECT_TRUE(f->meteoBack);
+    EXPECT_TRUE(f->levelInfo.niveauBonus);
+    EXPECT_EQ(f->levelInfo.meteo, "pluieback");
+    EXPECT_TRUE(f->levelInfo.meteoBack);
     EXPECT_TRUE(f->layMeteo->visible);
     ASSERT_NE(f->flocons, nullptr);
     EXPECT_EQ(f->flocons->kind(), TTypeGoutte::pluie);
     EXPECT_EQ(f->playerIdle->width(), 64);
     EXPECT_EQ(f->playerWalk->width(), 800);
-    EXPECT_EQ(f->TileSize, 32);
-    EXPECT_FLOAT_EQ(f->demiTile, 16);
-    EXPECT_EQ(f->nbTilePerLine, 4);
-    EXPECT_EQ(f->playerStartPosY, 800);
-    EXPECT_EQ(f->playerHitBox, (IntRect{37, 1, 25, 49}));
-    EXPECT_DOUBLE_EQ(f->MaxTimeNormal, 8.0 / 1440);
+    EXPECT_EQ(f->levelInfo.TileSize, 32);
+    EXPECT_FLOAT_EQ(f->levelInfo.demiTile, 16);
+    EXPECT_EQ(f->levelInfo.nbTilePerLine, 4);
+    EXPECT_EQ(f->levelInfo.playerStartPosY, 800);
+    EXPECT_EQ(f->levelInfo.playerHitBox, (IntRect{37, 1, 25, 49}));
+    EXPECT_DOUBLE_EQ(f->progress.MaxTimeNormal, 8.0 / 1440);
     f->chargerNiveau("FORETTEST");   // the name is found whatever its case
     EXPECT_TRUE(erreurs.empty());
     doc["nom"] = "East forest";
     doc["meteo"] = "tempest";
     charger();
-    EXPECT_FALSE(f->niveauBonus);
+    EXPECT_FALSE(f->levelInfo.niveauBonus);
     EXPECT_TRUE(f->layMeteo->visible);    // an unknown weather shows the layer empty
-    EXPECT_FALSE(f->meteoBack);
+    EXPECT_FALSE(f->levelInfo.meteoBack);
     doc["meteo"] = "none";
     charger();
     EXPECT_FALSE(f->layMeteo->visible);

@@ -59,8 +59,8 @@ protected:
 TEST_F(LevelClear, NothingOfTheLevelSurvives) {
     remplir();
     ASSERT_EQ(elementsDuNiveau(*f), 18u);   // per plane: decor, 2 platforms, 2 bonuses, 2 enemies, special, picture
-    ASSERT_TRUE(f->presenceBaril);
-    ASSERT_EQ(f->nbEnnemi, 4);
+    ASSERT_TRUE(f->levelInfo.presenceBaril);
+    ASSERT_EQ(f->levelInfo.nbEnnemi, 4);
     int finsPendantLeffacement = 0;
     f->onDeplacerEnnemiFinish = [&](eng::FloatAnimation&) { ++finsPendantLeffacement; };
     f->onFinChuteBaril = [&](eng::FloatAnimation&) { ++finsPendantLeffacement; };
@@ -75,9 +75,9 @@ TEST_F(LevelClear, NothingOfTheLevelSurvives) {
     EXPECT_EQ(f->layZoneJeu->firstChildOfType<TScrolling>(), nullptr);
     EXPECT_TRUE(f->listeDecor.empty() && f->listeDecorsTileset.empty() && f->listePlateformes.empty() &&
                 f->listeBonus.empty() && f->listeEnnemis.empty() && f->listeSpecial.empty());
-    EXPECT_EQ(f->nbEnnemi, 0);
-    EXPECT_EQ(f->nbBonusMax, 0);
-    EXPECT_FALSE(f->presenceBaril);
+    EXPECT_EQ(f->levelInfo.nbEnnemi, 0);
+    EXPECT_EQ(f->levelInfo.nbBonusMax, 0);
+    EXPECT_FALSE(f->levelInfo.presenceBaril);
     EXPECT_EQ(f->parentBaril, nullptr);
     EXPECT_FALSE(f->tEnnemiTouche.enabled());
     // The shared drop survives, back in the game zone and not running.
@@ -121,7 +121,7 @@ TEST_F(LevelClear, TheReturnToTheMapEmptiesTheLevel) {
     f->lancerNiveau("map", -1, -1, 1);
     EXPECT_EQ(elementsDuNiveau(*f), 0u);
     EXPECT_TRUE(f->listeEnnemis.empty());
-    EXPECT_EQ(f->nbEnnemi, 0);
-    EXPECT_EQ(f->nbBonusMax, 0);
-    EXPECT_FALSE(f->presenceBaril);
+    EXPECT_EQ(f->levelInfo.nbEnnemi, 0);
+    EXPECT_EQ(f->levelInfo.nbBonusMax, 0);
+    EXPECT_FALSE(f->levelInfo.presenceBaril);
 }

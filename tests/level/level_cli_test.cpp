@@ -99,12 +99,12 @@ TEST_F(LevelCli, LevelOptionStartsTheGameStageWithFirstStartValues) {
     demarrerNiveauDirect(*f, options);
     ASSERT_TRUE(erreurs.empty()) << erreurs.front();
     EXPECT_EQ(f->activeStage, TStage::jeu);
-    EXPECT_EQ(f->difficulte, TDifficulte::difficile);
-    EXPECT_EQ(f->nbVie, 3);
-    EXPECT_EQ(f->codeToucheDroite, 39);
-    EXPECT_EQ(f->codeToucheGauche, 37);
-    EXPECT_EQ(f->codeToucheSaut, 32);
-    EXPECT_EQ(f->codeToucheAction, 'A');
+    EXPECT_EQ(f->progress.difficulte, TDifficulte::difficile);
+    EXPECT_EQ(f->progress.nbVie, 3);
+    EXPECT_EQ(f->input.bindings.codeToucheDroite, 39);
+    EXPECT_EQ(f->input.bindings.codeToucheGauche, 37);
+    EXPECT_EQ(f->input.bindings.codeToucheSaut, 32);
+    EXPECT_EQ(f->input.bindings.codeToucheAction, 'A');
     EXPECT_TRUE(f->tGameloop.enabled());
     EXPECT_EQ(f->lblNomNiveau->text, "Test meadow");
     // The intro does not come back to send the player to the menu.
@@ -116,7 +116,7 @@ TEST_F(LevelCli, LevelOptionStartsTheGameStageWithFirstStartValues) {
     CommandLine parDefaut;
     parDefaut.level = "meadow";
     demarrerNiveauDirect(*f, parDefaut);
-    EXPECT_EQ(f->difficulte, TDifficulte::normal);
+    EXPECT_EQ(f->progress.difficulte, TDifficulte::normal);
 }
 
 // A bonus stage started on its own is played as its zone's bonus stage, so that a win records the zone's flag;
@@ -140,7 +140,7 @@ TEST_F(LevelCli, LevelOptionPlaysABonusStageAsItsZonesBonusStage) {
         options.level = c.fichier;
         demarrerNiveauDirect(*f, options);
         ASSERT_TRUE(erreurs.empty()) << erreurs.front();
-        EXPECT_EQ(f->niveauBonus, c.bonus) << c.fichier;
-        EXPECT_EQ(f->nomNiveauBonus, c.nomNiveauBonus) << c.fichier;
+        EXPECT_EQ(f->levelInfo.niveauBonus, c.bonus) << c.fichier;
+        EXPECT_EQ(f->progress.nomNiveauBonus, c.nomNiveauBonus) << c.fichier;
     }
 }

@@ -119,11 +119,11 @@ TEST_F(LevelErrors, AFailedLaunchReturnsToTheMapOrTheMenuKeepingTheProgress) {
         doc["tileImage"] = "missing.png";
         doc["bonusElement"] = {{{"image", "still.png"}, {"count", 1}, {"duration", 1}, {"point", 1}, {"typeBonus", 2}}};
         ecrireNiveau("bad", doc);
-        f->niveau = c.zone;
-        f->nbBonus = 42;
-        f->nbVie = 2;
-        f->aSuperBottes = true;
-        f->nomNiveau = "good";
+        f->progress.niveau = c.zone;
+        f->progress.nbBonus = 42;
+        f->progress.nbVie = 2;
+        f->progress.aSuperBottes = true;
+        f->progress.nomNiveau = "good";
         f->afficherStage(TStage::jeu);
         ASSERT_TRUE(erreurs.empty());
         ASSERT_TRUE(f->tGameloop.enabled());
@@ -134,9 +134,9 @@ TEST_F(LevelErrors, AFailedLaunchReturnsToTheMapOrTheMenuKeepingTheProgress) {
         EXPECT_FALSE(f->tGameloop.enabled());
         EXPECT_FALSE(f->layZoneJeu->visible);
         EXPECT_NE(f->MediaMusique.state(), eng::MediaState::Playing);
-        EXPECT_EQ(f->nbBonus, 42);
-        EXPECT_EQ(f->nbVie, 2);
-        EXPECT_TRUE(f->aSuperBottes);
+        EXPECT_EQ(f->progress.nbBonus, 42);
+        EXPECT_EQ(f->progress.nbVie, 2);
+        EXPECT_TRUE(f->progress.aSuperBottes);
         EXPECT_EQ(f->recBonus->childCount(), 0u);
     }
 }

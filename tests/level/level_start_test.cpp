@@ -14,7 +14,7 @@ protected:
         f->layZoneJeu->visible = true;
         charger();
         ASSERT_TRUE(erreurs.empty()) << erreurs.front();
-        f->maxTime = f->MaxTimeNormal;
+        f->progress.maxTime = f->progress.MaxTimeNormal;
         f->initialiserNiveau(true, initX, initY, plan);
     }
 };
@@ -24,29 +24,29 @@ TEST_F(LevelStart, FullStartPutsTheHeroOnHisStartTile) {
     EXPECT_FLOAT_EQ(f->joueur->position.x, 128);
     EXPECT_FLOAT_EQ(f->joueur->position.y, 796);   // 4 above the row line 800
     EXPECT_EQ(f->joueur->parent(), f->layNiveau);
-    EXPECT_FALSE(f->estSurPlan2);
-    EXPECT_EQ(f->direction, TDirection::droite);
+    EXPECT_FALSE(f->hero.estSurPlan2);
+    EXPECT_EQ(f->hero.direction, TDirection::droite);
     EXPECT_TRUE(f->tGameloop.enabled());
     EXPECT_EQ(f->lblChrono->text, "08:00");
-    EXPECT_FALSE(f->consoleAttrapee);
-    EXPECT_FLOAT_EQ(f->nbEnergie, f->maxEnergie);
-    EXPECT_FLOAT_EQ(f->recEnergie->width, f->maxEnergie + 4);
-    EXPECT_FLOAT_EQ(f->recMarqueurEnergie->width, f->maxEnergie);
+    EXPECT_FALSE(f->progress.consoleAttrapee);
+    EXPECT_FLOAT_EQ(f->progress.nbEnergie, f->progress.maxEnergie);
+    EXPECT_FLOAT_EQ(f->recEnergie->width, f->progress.maxEnergie + 4);
+    EXPECT_FLOAT_EQ(f->recMarqueurEnergie->width, f->progress.maxEnergie);
     EXPECT_EQ(f->aniPlayer->animationBitmap, f->playerIdle);
     EXPECT_TRUE(f->aniPlayer->running());
 }
 
 TEST_F(LevelStart, ArrivalThroughAnExitOnPlaneTwoKeepsTheEnergy) {
-    f->nbEnergie = 20;
+    f->progress.nbEnergie = 20;
     demarrer(141, 49, 4, 25, 74, 22, 2);
     EXPECT_FLOAT_EQ(f->joueur->position.x, 2368);
     EXPECT_FLOAT_EQ(f->joueur->position.y, 704);
     EXPECT_EQ(f->joueur->parent(), f->layNiveau2);
     EXPECT_EQ(f->joueurPoussiere->parent(), f->layNiveau2);
-    EXPECT_TRUE(f->estSurPlan2);
-    EXPECT_FLOAT_EQ(f->layNiveau->opacity, f->opacity);
-    EXPECT_FLOAT_EQ(f->layDecorDevant->opacity, f->opacity);
-    EXPECT_FLOAT_EQ(f->nbEnergie, 20);
+    EXPECT_TRUE(f->hero.estSurPlan2);
+    EXPECT_FLOAT_EQ(f->layNiveau->opacity, f->progress.opacity);
+    EXPECT_FLOAT_EQ(f->layDecorDevant->opacity, f->progress.opacity);
+    EXPECT_FLOAT_EQ(f->progress.nbEnergie, 20);
 }
 
 TEST_F(LevelStart, EnergyRefillByDifficultyAndArrival) {
@@ -61,22 +61,22 @@ TEST_F(LevelStart, EnergyRefillByDifficultyAndArrival) {
                        {TDifficulte::normal, 10, 5, false}};
     for (const Cas& c : cas) {
         SCOPED_TRACE(static_cast<int>(c.difficulte));
-        f->difficulte = c.difficulte;
-        f->nbEnergie = 12;
+        f->progress.difficulte = c.difficulte;
+        f->progress.nbEnergie = 12;
         demarrer(60, 20, 2, 10, c.initX, c.initY);
-        EXPECT_FLOAT_EQ(f->nbEnergie, c.rempli ? f->maxEnergie : 12);
+        EXPECT_FLOAT_EQ(f->progress.nbEnergie, c.rempli ? f->progress.maxEnergie : 12);
     }
 }
 
 TEST_F(LevelStart, RestartAfterADeathIsInvincibleAndKeepsTheCountdown) {
     demarrer(60, 20, 2, 10);
     f->lblChrono->text = "03:12";
-    f->nbEnergie = 0;
+    f->progress.nbEnergie = 0;
     f->tGameloop.setEnabled(false);
     f->initialiserNiveau(false, 2, 10, 1);
-    EXPECT_TRUE(f->invincible);
+    EXPECT_TRUE(f->hero.invincible);
     EXPECT_TRUE(f->tInvincible.enabled());
-    EXPECT_FLOAT_EQ(f->nbEnergie, f->maxEnergie);
+    EXPECT_FLOAT_EQ(f->progress.nbEnergie, f->progress.maxEnergie);
     EXPECT_EQ(f->lblChrono->text, "03:12");
     EXPECT_FLOAT_EQ(f->joueur->position.y, 320);
     EXPECT_TRUE(f->tGameloop.enabled());
