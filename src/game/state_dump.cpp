@@ -31,7 +31,7 @@ EtatJson visibilite(const eng::Node* noeud) {
 
 // Every progress field at the top level too, under its own name: the replay checks read them there.
 void compteurs(const TfMain& f, EtatJson& etat) {
-    for (const auto& [nom, valeur] : EtatJson(f.progress).items()) etat[nom] = valeur;
+    etat.update(EtatJson(f.progress));
 }
 
 void heros(const TfMain& f, EtatJson& etat) {
