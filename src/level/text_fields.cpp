@@ -23,6 +23,16 @@ std::string lowerCase(std::string text) {
     return text;
 }
 
+int parseIntOr(const std::string& text, int fallback) {
+    const char* first = text.data();
+    const char* last = first + text.size();
+    if (first != last && *first == '+') ++first;
+    int value = 0;
+    const auto [end, error] = std::from_chars(first, last, value);
+    if (error != std::errc() || end != last || first == last) return fallback;
+    return value;
+}
+
 double parseNumberOr(const std::string& text, double fallback) {
     const char* first = text.data();
     const char* last = first + text.size();
