@@ -37,13 +37,30 @@ TEST(TextFields, IntegersAreWholeTextsThatFitAnInt) {
         {"12", 12},                 {"-4", -4},                {"+3", 3},
         {"0", 0},                   {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1},
         {"", fallback},             {"+", fallback},           {"-", fallback},
-        {" 5", fallback},           {"5 ", fallback},
+        {"+-3", fallback},          {" 5", fallback},          {"5 ", fallback},
         {"1.5", fallback},          {"12a", fallback},         {"0x10", fallback},
         {"2147483648", fallback},   {"-2147483649", fallback}, {"99999999999999999999", fallback},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(parseIntOr(c.text, fallback), c.expected);
+    }
+}
+
+TEST(TextFields, NumbersAreWholeDecimalTexts) {
+    constexpr double fallback = -999;
+    const struct {
+        const char* text;
+        double expected;
+    } cases[] = {
+        {"1.5", 1.5},       {"-0.25", -0.25},   {"+2", 2},          {"3", 3},
+        {"", fallback},     {"+", fallback},    {"+-1.5", fallback}, {"1,5", fallback},
+        {" 1", fallback},   {"1e3", fallback},  {"nan", fallback},  {"-inf", fallback},
+        {".", fallback},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(parseNumberOr(c.text, fallback), c.expected);
     }
 }
 
