@@ -1,28 +1,8 @@
 // Entering the game stage and launching levels by name: a level resource, or "map" to end the zone run.
 // The end of the exit's pixelation transition launches the destination the information bubble holds.
-#include <charconv>
 #include "app/TfMain.h"
 #include "engine/errors.h"
-
-namespace {
-
-std::vector<std::string> decouper(const std::string& texte, char separateur) {
-    std::vector<std::string> parts;
-    size_t debut = 0;
-    for (size_t pos; (pos = texte.find(separateur, debut)) != std::string::npos; debut = pos + 1)
-        parts.push_back(texte.substr(debut, pos - debut));
-    parts.push_back(texte.substr(debut));
-    return parts;
-}
-
-int entierOu(const std::string& texte, int defaut) {
-    int valeur = 0;
-    const char* fin = texte.data() + texte.size();
-    auto [ptr, erreur] = std::from_chars(texte.data(), fin, valeur);
-    return erreur == std::errc() && ptr == fin && !texte.empty() ? valeur : defaut;
-}
-
-}  // namespace
+#include "level/text_fields.h"
 
 void TfMain::initialiserFrame() {
     viderListes();
@@ -90,9 +70,9 @@ void TfMain::demarrerNiveau(const std::string& nom, int initX, int initY, int pl
 
 void TfMain::aniPixelFinish() {
     const std::string destination = recInfoSpecial->tagString;
-    const std::vector<std::string> parts = decouper(destination, ';');
+    const std::vector<std::string> parts = splitFields(destination, ';');
     if (parts.size() >= 4) {
-        lancerNiveau(parts[0], entierOu(parts[1], -1), entierOu(parts[2], -1), entierOu(parts[3], 1));
+        lancerNiveau(parts[0], parseIntOr(parts[1], -1), parseIntOr(parts[2], -1), parseIntOr(parts[3], 1));
     } else {
         // Two or three parts is broken level data: say so, and enter the level at its own start
         // rather than leaving the player stuck behind the transition.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include "app/TfMain.h"
 #include "engine/effects.h"
+#include "level/text_fields.h"
 
 namespace {
 

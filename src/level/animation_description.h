@@ -25,8 +25,12 @@ struct AnimationDescription {
 // nullopt for "none" (any case, with or without further fields) and for texts with fewer than 7 fields.
 std::optional<AnimationDescription> parseAnimationDescription(const std::string& text);
 
+// The zoom every stored level was made at. A turning platform's offset from its pivot is written in its units;
+// the display's SCALE grows with the monitor and must not change the world's shape.
+inline constexpr double SCALE_REFERENCE = 2.5;
+
 struct TurningDescription {
-    double offsetY = 0, offsetX = 0;   // from the pivot, in units of the display scale
+    double offsetY = 0, offsetX = 0;   // from the pivot, in units of SCALE_REFERENCE
     int duration = 5;
     eng::Interpolation interpolation = eng::Interpolation::Linear;
     eng::AnimationType easing = eng::AnimationType::In;

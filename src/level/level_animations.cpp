@@ -64,7 +64,8 @@ void TfMain::CreerAnimationTournante(const std::string& animation, eng::Image& i
     pivot->hitTest = false;
     pivot->position = image.position;
     image.setParent(pivot);
-    image.position = {static_cast<float>(d->offsetX * SCALE), static_cast<float>(d->offsetY * SCALE)};
+    image.position = {static_cast<float>(d->offsetX * SCALE_REFERENCE),
+                      static_cast<float>(d->offsetY * SCALE_REFERENCE)};
     auto rotation = [&](eng::Node& target, float from, float to) {
         auto* a = target.add<eng::FloatAnimation>();
         a->propertyName = "RotationAngle";

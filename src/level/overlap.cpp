@@ -2,23 +2,12 @@
 // used by the pause, the animation culling and the movement step.
 #include "level/overlap.h"
 #include <cmath>
-#include <charconv>
 #include "engine/animation.h"
 #include "level/level_enums.h"
 #include "level/text_fields.h"
 
 int roundHalfEven(double value) {
     return static_cast<int>(std::nearbyint(value));   // default rounding mode: to nearest, halves to even
-}
-
-int parseIntOr(const std::string& text, int fallback) {
-    const char* first = text.data();
-    const char* last = first + text.size();
-    if (first != last && *first == '+') ++first;
-    int value = 0;
-    const auto [end, error] = std::from_chars(first, last, value);
-    if (error != std::errc() || end != last || first == last) return fallback;
-    return value;
 }
 
 IntRect parseHitBox(const std::string& text) {

@@ -59,5 +59,3 @@ bool decorPlusLargeQueHaut(const std::string& key, const eng::Node& container);
 
 // Rounds halves to even, as the game's coordinates do.
 int roundHalfEven(double value);
-// A decimal integer, or `fallback` when the whole text is not one.
-int parseIntOr(const std::string& text, int fallback);
