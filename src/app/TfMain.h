@@ -468,6 +468,9 @@ public:
     eng::Label* lblInfoSpecial = nullptr;
     eng::FloatAnimation* aniGoto = nullptr;    // the hero fades out before a teleport
     static inline const char* const MESSAGE_CONSOLE = "You need to get the console...";
+    std::string destinationBulle;        // where the sign or exit the bubble shows leads
+    bool bulleDemandeConsole = false;    // the bubble says the console is missing: that exit stays shut
+    std::string destinationTeleport;     // the goto the hero's fade is taking him to
 
     // ---- sword and enemies (sword.cpp, enemies.cpp, enemies_death.cpp, enemies_barrel.cpp) ----
     void commencerAttaque();

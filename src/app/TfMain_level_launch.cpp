@@ -69,7 +69,7 @@ void TfMain::demarrerNiveau(const std::string& nom, int initX, int initY, int pl
 }
 
 void TfMain::aniPixelFinish() {
-    const std::string destination = recInfoSpecial->tagString;
+    const std::string destination = destinationBulle;
     const std::vector<std::string> parts = splitFields(destination, ';');
     if (parts.size() >= 4) {
         lancerNiveau(parts[0], parseIntOr(parts[1], -1), parseIntOr(parts[2], -1), parseIntOr(parts[3], 1));

@@ -21,12 +21,8 @@ public:
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
 
-    // ---- identity and the four data slots the game uses to carry element data ----
+    // ---- identity: a name for finding and listing; the game keeps its data in its own records ----
     std::string name;
-    int tag = 0;
-    float tagFloat = 0;
-    std::string tagString;
-    std::string hint;
 
     // ---- tree (a node owns its children) ----
     Node* parent() const { return parent_; }

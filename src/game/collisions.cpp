@@ -39,10 +39,12 @@ bool TfMain::collisionPlateformes(IntPoint p) {
 void TfMain::poserSurPlateforme(eng::Image& plateforme) {
     hero.direction = hero.oldDirection;  // a plane-jump facing ends on landing
     setAnimationPrecedente();
-    const bool tombante = plateforme.tag == static_cast<int>(TPlateformeStyle::tombe);
-    if (plateforme.tagFloat == 0 || tombante) hero.sol.sautEnCours = false;
+    const ElementJeu* element = elementDe(plateforme);
+    const bool tombante = element && element->style == TPlateformeStyle::tombe;
+    const float pente = element ? element->decalagePente : 0;
+    if (pente == 0 || tombante) hero.sol.sautEnCours = false;
     if (tombante && !aniPlateforme->running()) faireTomberPlateforme(plateforme);
-    joueur->position.y = plateforme.position.y + plateforme.tagFloat - joueur->height;
+    joueur->position.y = plateforme.position.y + pente - joueur->height;
     if (!aniPoussiereJouee) {
         jouerPoussiere(dustLand, 6, 0.6f, {joueur->position.x, joueur->position.y + 2});
         aniPoussiereJouee = true;
@@ -82,13 +84,15 @@ bool TfMain::collisionBonus(IntPoint p) {
     if (!trouve.trouve) return false;
     eng::Image& bonus = *trouve.image;
     montrerEtincelle(bonus);
-    if (bonus.tagString == "1") {
+    const ElementJeu* element = elementDe(bonus);
+    const int genre = element ? element->typeBonus : 0;
+    if (genre == 1) {
         if (progress.sons) jouerSon(MediaBonusDiamant, VOLUME_EFFET);
         progress.nbBonus += 1;
-    } else if (bonus.tagString == "2") {
+    } else if (genre == 2) {
         if (progress.sons) jouerSon(MediaBonusNourriture, VOLUME_EFFET);
-        mangerNourriture(bonus.tag);
-    } else if (bonus.tagString == "3") {
+        mangerNourriture(element->point);
+    } else if (genre == 3) {
         progress.nbVie += 1;
         if (progress.sons) jouerSon(mpVie, VOLUME_EFFET);
     }

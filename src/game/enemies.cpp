@@ -4,7 +4,6 @@
 #include <cmath>
 #include "app/TfMain.h"
 #include "engine/effects.h"
-#include "level/text_fields.h"
 
 namespace {
 
@@ -12,12 +11,6 @@ constexpr int hautBoiteAccroupie = 17;   // top of the hero's box while crouchin
 constexpr float degatsContact = 25, degatsBaril = 50;
 
 // The number after the first "_" of an enemy's name: its full hit points (1 when absent).
-int pvComplets(const std::string& nom) {
-    const size_t souligne = nom.find('_');
-    if (souligne == std::string::npos) return 1;
-    const int valeur = parseIntOr(nom.substr(souligne + 1), 1);
-    return valeur;
-}
 
 void allumerLueurs(eng::Node& ennemi, bool allumer) {
     ennemi.forEachChildOfType<eng::InnerGlowEffect>([allumer](eng::InnerGlowEffect& lueur) { lueur.enabled = allumer; });
@@ -25,7 +18,6 @@ void allumerLueurs(eng::Node& ennemi, bool allumer) {
 
 }  // namespace
 
-int pvCompletsEnnemi(const std::string& nom) { return pvComplets(nom); }
 void allumerLueursEnnemi(eng::Node& ennemi, bool allumer) { allumerLueurs(ennemi, allumer); }
 
 bool TfMain::gererContactEnnemis() {
@@ -45,12 +37,13 @@ bool TfMain::gererContactEnnemis() {
         return touche.trouve;
     }
     eng::Image& ennemi = *touche.image;
-    if (const auto* bloquant = dynamic_cast<const TImageEnnemi*>(&ennemi); bloquant && bloquant->bloquer) {
+    const ElementJeu* element = elementDe(ennemi);
+    if (element && element->bloquer) {
         const bool pousse = (hero.direction == TDirection::droite && hero.vitesseX < 0) ||
                             (hero.direction == TDirection::gauche && hero.vitesseX > 0);
         if (pousse) hero.vitesseX = 0;   // the hero cannot push into it
     }
-    const int pv = static_cast<int>(std::lround(ennemi.tagFloat));
+    const int pv = element ? static_cast<int>(std::lround(element->pv)) : 0;
     if (!hero.attaqueEncours || pv <= pvCode::danger) {
         if (pv == pvCode::console) attraperConsole(ennemi);   // frees the console
         else if (!hero.invincible) blesserJoueur(ennemi, pv);
@@ -91,9 +84,11 @@ void TfMain::blesserJoueur(const eng::Image& ennemi, int pv) {
 
 void TfMain::frapperEnnemi(eng::Image& ennemi) {
     progress.puissanceEpee = progress.aEpee3 ? 4 : progress.aEpee2 ? 2 : progress.aEpee ? 1 : 0;
-    if (ennemi.tagFloat > 0)
-        ennemi.tagFloat = std::max(0.0f, std::nearbyint(ennemi.tagFloat - static_cast<float>(progress.puissanceEpee)));
-    if (std::lround(ennemi.tagFloat) == 0) {
+    ElementJeu* element = elementDe(ennemi);
+    if (!element) return;
+    if (element->pv > 0)
+        element->pv = std::max(0.0f, std::nearbyint(element->pv - static_cast<float>(progress.puissanceEpee)));
+    if (std::lround(element->pv) == 0) {
         tuerEnnemi(&ennemi, true);
     } else {
         // The bar sits over the enemy in the plane's layer, which clearing a level leaves alone.
@@ -104,7 +99,7 @@ void TfMain::frapperEnnemi(eng::Image& ennemi) {
                                       conteneur->position.y + ennemi.position.y - 15};
         recEnergieEnnemi->visible = true;
         recMarqueurEnergieEnnemi->width =
-            std::lround(ennemi.tagFloat) * recEnergieEnnemi->width / static_cast<float>(pvComplets(ennemi.name));
+            std::lround(element->pv) * recEnergieEnnemi->width / static_cast<float>(element->pvComplet);
         if (!tEnnemiTouche.enabled()) etourdirEnnemi(ennemi);
     }
     if (progress.sons) jouerSon(MediaEnnemiTouche, VOLUME_EFFET);

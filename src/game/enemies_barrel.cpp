@@ -7,7 +7,7 @@ void TfMain::lancerBaril(eng::Image* lanceur, int tuiles, float duree) {
         BarilExplosionEnCours = false;
         return;
     }
-    auto* baril = recEnnemi->add<TImageEnnemi>();
+    auto* baril = recEnnemi->add<TImageElement>();
     baril->opacity = lanceur->opacity;
     baril->name = "ennemiBaril" + lanceur->name + "_1";
     baril->hitTest = false;
@@ -18,11 +18,12 @@ void TfMain::lancerBaril(eng::Image* lanceur, int tuiles, float duree) {
     feuille->loop = true;
     feuille->start();
     const int largeur = feuille->animationBitmap->width(), hauteur = feuille->animationBitmap->height();
-    baril->hint = "0:0:" + std::to_string(largeur) + ":" + std::to_string(hauteur);
+    baril->element.genre = GenreElement::ennemi;
+    baril->element.hitBox = IntRect{0, 0, largeur, hauteur};
     baril->width = static_cast<float>(largeur);
     baril->height = static_cast<float>(hauteur);
     lanceur->bringToFront();
-    baril->tagFloat = pvCode::baril;
+    baril->element.pv = pvCode::baril;
     baril->position = {lanceur->position.x + 32, lanceur->position.y + 32};
     auto* chute = baril->add<eng::FloatAnimation>();
     chute->propertyName = "Position.Y";
@@ -38,10 +39,10 @@ void TfMain::lancerBaril(eng::Image* lanceur, int tuiles, float duree) {
 }
 
 void TfMain::finChuteBaril(eng::FloatAnimation& chute) {
-    auto* baril = dynamic_cast<eng::Image*>(chute.parent());
+    auto* baril = dynamic_cast<TImageElement*>(chute.parent());
     if (!baril) return;
     baril->width = 48;
     baril->height = 48;
-    baril->hint = "0:0:48:48";
+    baril->element.hitBox = IntRect{0, 0, 48, 48};
     tuerEnnemi(baril, true);
 }

@@ -3,9 +3,7 @@
 #include <cmath>
 #include "app/TfMain.h"
 #include "engine/effects.h"
-#include "level/text_fields.h"
 
-int pvCompletsEnnemi(const std::string& nom);
 void allumerLueursEnnemi(eng::Node& ennemi, bool allumer);
 
 void TfMain::tuerEnnemi(eng::Image* ennemi, bool liberer) {
@@ -18,7 +16,8 @@ void TfMain::tuerEnnemi(eng::Image* ennemi, bool liberer) {
             animationAArreter.clear();
         }
         allumerLueursEnnemi(*ennemi, false);
-        progress.nbPoints += 10 * pvCompletsEnnemi(ennemi->name);
+        const ElementJeu* element = elementDe(*ennemi);
+        progress.nbPoints += 10 * (element ? element->pvComplet : 1);
         if (progress.sons) jouerSon(mpEnnemiMeurt, VOLUME_EFFET);
         eng::Node* conteneur = ennemi->parent();
         iExplosion->setParent(hero.estSurPlan2 ? layNiveau2 : layNiveau);
@@ -31,7 +30,7 @@ void TfMain::tuerEnnemi(eng::Image* ennemi, bool liberer) {
         ennemi->forEachChildOfType<eng::Animation>([](eng::Animation& a) { a.stopAtCurrent(); });
         recEnergieEnnemi->visible = false;
         recEnergieEnnemi->setParent(&engine.root());
-        if (std::lround(ennemi->tagFloat) == pvCode::baril) BarilExplosionEnCours = false;
+        if (element && std::lround(element->pv) == pvCode::baril) BarilExplosionEnCours = false;
         if (liberer) {
             libererObjet(*ennemi);
             if (conteneur) conteneur->removeChild(ennemi);
@@ -47,13 +46,13 @@ void TfMain::aniExplosionFinish() {
 }
 
 void TfMain::DeplacerEnnemiFinish(eng::FloatAnimation& mouvement) {
-    auto* ennemi = dynamic_cast<eng::Image*>(mouvement.parent());
+    auto* ennemi = dynamic_cast<TImageElement*>(mouvement.parent());
     if (!ennemi) return;
-    const int orientation = ennemi->tag == 0 ? 1 : 0;
+    ElementJeu& element = ennemi->element;
+    const int orientation = element.orientation == 0 ? 1 : 0;
     if (ennemi->childCount() > 0) {
         if (auto* feuille = dynamic_cast<eng::BitmapListAnimation*>(ennemi->child(0))) {
-            const auto noms = splitFields(ennemi->tagString, ';');
-            const std::string& nom = noms[std::min<size_t>(static_cast<size_t>(orientation), noms.size() - 1)];
+            const std::string& nom = orientation == 0 ? element.image1 : element.image2;
             try {
                 feuille->animationBitmap = chargerImage(nom);
             } catch (const std::exception&) {
@@ -61,7 +60,7 @@ void TfMain::DeplacerEnnemiFinish(eng::FloatAnimation& mouvement) {
             }
         }
     }
-    ennemi->tag = orientation;
+    element.orientation = orientation;
     mouvement.inverse = !mouvement.inverse;
     mouvement.start();
 }

@@ -47,16 +47,15 @@ void TfMain::construirePause() {
     recMenuPause->strokeColor = 0xFF03739E;
     recMenuPause->strokeThickness = 5;
     recMenuPause->xRadius = recMenuPause->yRadius = 5;
-    struct Icone { eng::Image*& image; const char* nom; int code; void (TfMain::*clic)(); };
-    const Icone icones[] = {{imgMusics, "pause_musique", 10, &TfMain::imgMusicsClick},
-                            {imgSound, "pause_son", 11, &TfMain::imgSoundClick},
-                            {imgJoypad, "pause_manette", 12, &TfMain::imgJoypadClick},
-                            {imgFPS, "pause_fps", 13, &TfMain::imgFPSClick}};
+    struct Icone { eng::Image*& image; const char* nom; void (TfMain::*clic)(); };
+    const Icone icones[] = {{imgMusics, "pause_musique", &TfMain::imgMusicsClick},
+                            {imgSound, "pause_son", &TfMain::imgSoundClick},
+                            {imgJoypad, "pause_manette", &TfMain::imgJoypadClick},
+                            {imgFPS, "pause_fps", &TfMain::imgFPSClick}};
     float x = 5;
     for (const Icone& icone : icones) {
         icone.image = recMenuPause->add<eng::Image>();
         icone.image->name = icone.nom;
-        icone.image->tag = icone.code;
         icone.image->setBitmap(imageOptionnelle(icone.nom));
         icone.image->position = {x, 5};
         icone.image->width = 60;

@@ -37,12 +37,14 @@ void TfMain::gererSpeciaux(const TResultatCollision& special) {
     }
     if (recInfoSpecial->parent() != &plan) recInfoSpecial->setParent(&plan);
     eng::Image& image = *special.image;
-    const int genre = static_cast<int>(std::lround(image.tagFloat));
-    if (genre == static_cast<int>(specialKind::masque)) {
+    const ElementJeu* element = elementDe(image);
+    if (!element) return;
+    const GenreSpecial genre = element->genreSpecial;
+    if (genre == GenreSpecial::masque) {
         fondreMasque(image);
         return;
     }
-    if (genre == static_cast<int>(specialKind::musique)) {
+    if (genre == GenreSpecial::musique) {
         if (!musiqueChangee) {
             MediaMusique.stop();
             musiqueChangee = true;
@@ -50,14 +52,14 @@ void TfMain::gererSpeciaux(const TResultatCollision& special) {
         }
         return;
     }
-    if (image.hint.empty()) return;
+    if (element->message.empty()) return;
     recInfoSpecial->position.x = std::nearbyint(joueur->position.x);
     const float audessus = joueur->position.y - 10 - recInfoSpecial->height;
     recInfoSpecial->position.y = audessus > 0 ? audessus : joueur->position.y + 10;
     recInfoSpecial->visible = true;
     recInfoSpecial->bringToFront();
-    lblInfoSpecial->text = image.hint;
-    recInfoSpecial->tagString = image.tagString;
-    if (genre == static_cast<int>(specialKind::sortie) && levelInfo.needConsole && !progress.consoleAttrapee)
-        lblInfoSpecial->text = MESSAGE_CONSOLE;
+    lblInfoSpecial->text = element->message;
+    destinationBulle = element->destination;
+    bulleDemandeConsole = genre == GenreSpecial::sortie && levelInfo.needConsole && !progress.consoleAttrapee;
+    if (bulleDemandeConsole) lblInfoSpecial->text = MESSAGE_CONSOLE;
 }

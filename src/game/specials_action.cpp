@@ -43,7 +43,7 @@ std::string defautDestination(const std::string& destination) {
 
 void TfMain::gererAction() {
     if (recInfoSpecial->visible) {
-        if (lblInfoSpecial->text == MESSAGE_CONSOLE) return;
+        if (bulleDemandeConsole) return;
         agirSurSpecial();
         return;
     }
@@ -51,8 +51,8 @@ void TfMain::gererAction() {
 }
 
 void TfMain::agirSurSpecial() {
-    if (lblInfoSpecial->text == MESSAGE_CONSOLE) return;
-    const std::string destination = recInfoSpecial->tagString;
+    if (bulleDemandeConsole) return;
+    const std::string destination = destinationBulle;
     const std::string d = eng::toLower(destination);
     if (const std::string defaut = defautDestination(destination); !defaut.empty()) {
         // Broken level data: say which sign, and let the player go on with the level.
@@ -65,7 +65,7 @@ void TfMain::agirSurSpecial() {
         ouvrirBoutique(destination);
     } else if (commencePar(d, "goto:")) {
         if (aniGoto->running()) return;   // the key held over several frames fades once
-        aniGoto->tagString = destination;
+        destinationTeleport = destination;
         aniGoto->setParent(joueur);
         aniGoto->startValue = 1;
         aniGoto->stopValue = 0;
@@ -76,11 +76,11 @@ void TfMain::agirSurSpecial() {
 }
 
 void TfMain::aniGotoFinish() {
-    if (aniGoto->tagString.empty()) return;
+    if (destinationTeleport.empty()) return;
     if (aniGoto->stopValue == 0) {
-        teleporterJoueur(splitFields(aniGoto->tagString, ':'));
+        teleporterJoueur(splitFields(destinationTeleport, ':'));
     } else {
-        aniGoto->tagString.clear();   // the fade back in is over
+        destinationTeleport.clear();   // the fade back in is over
     }
 }
 

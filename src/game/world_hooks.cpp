@@ -107,7 +107,8 @@ void TfMain::oublierNiveauInteractions() {
     aniExplosionFinish();
     recInfoSpecial->visible = false;
     recInfoSpecial->setParent(layZoneJeu);
-    recInfoSpecial->tagString.clear();
+    destinationBulle.clear();
+    bulleDemandeConsole = false;
     lblInfoSpecial->text.clear();
     aniGoto->stopAtCurrent();
     joueur->opacity = 1;

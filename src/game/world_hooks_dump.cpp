@@ -27,7 +27,7 @@ void progression(const TfMain& f, EtatJson& etat) {
     etat["maxTimeMs"] = static_cast<long long>(f.progress.maxTime * 86400000.0 + 0.5);
     etat["recInfoSpecial"] = {{"visible", f.recInfoSpecial->visible},
                               {"text", f.lblInfoSpecial ? f.lblInfoSpecial->text : std::string()},
-                              {"destination", f.recInfoSpecial->tagString}};
+                              {"destination", f.destinationBulle}};
     etat["niveauEnCours"] = f.levelInfo.nomNiveauCharge;
     etat["niveauBonus"] = f.levelInfo.niveauBonus;
     etat["needConsole"] = f.levelInfo.needConsole;

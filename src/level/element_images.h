@@ -1,21 +1,20 @@
-// The element images of a built level. Every element is an eng::Image carrying its data in the four
-// slots (tag, tagFloat, tagString, hint); an enemy also holds its blocking flag beside them.
+// The element images of a built level: each picture carries its element's typed record, which the rules
+// read; decor, tile strips and level pictures carry a decor record.
 #pragma once
 #include "engine/controls.h"
+#include "level/element_record.h"
 
-// Slot use by kind:
-//   platform: tag = TPlateformeStyle, tagFloat = slope offset written by the standing test
-//   enemy:    tag = facing index, tagFloat = pv, tagString = image1 + ";" + image2, hint = hit box
-//   bonus:    tag = point, tagString = typeBonus as decimal text
-//   special:  tagFloat = kind (3 mask, 2 music, 1 exit, 0 sign), tagString = niveauSuivant (kinds 0, 1),
-//             hint = unMessage
-//   decor, tile strip, level picture: no slots.
-class TImageEnnemi : public eng::Image {
+class TImageElement : public eng::Image {
 public:
-    bool bloquer = false;   // the enemy stops the hero like a wall
+    ElementJeu element;
 };
 
-// Kinds of special carried in a special image's float tag.
-namespace specialKind {
-constexpr float panneau = 0, sortie = 1, musique = 2, masque = 3;
+// The record of an element image; null for any other node (the hero, a screen's picture).
+inline ElementJeu* elementDe(eng::Node& node) {
+    auto* image = dynamic_cast<TImageElement*>(&node);
+    return image ? &image->element : nullptr;
+}
+inline const ElementJeu* elementDe(const eng::Node& node) {
+    const auto* image = dynamic_cast<const TImageElement*>(&node);
+    return image ? &image->element : nullptr;
 }

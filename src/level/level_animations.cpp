@@ -42,7 +42,8 @@ void TfMain::CreerAnimation(const std::string& animation, eng::Image& parent, bo
     }
     if (d->property == AnimatedProperty::xy) CreerAnimation(d->verticalTwin, parent, ennemi, false, exploseFin);
     if (ennemi) {
-        const int pv = static_cast<int>(std::lround(parent.tagFloat));
+        const ElementJeu* element = elementDe(parent);
+        const int pv = element ? static_cast<int>(std::lround(element->pv)) : 0;
         if (pv == pvCode::baril) {
             a->onFinish = [this](eng::Animation& fin) {
                 if (!effacementEnCours && onFinChuteBaril) onFinChuteBaril(static_cast<eng::FloatAnimation&>(fin));

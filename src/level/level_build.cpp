@@ -16,9 +16,9 @@ struct SheetStyle {
     eng::Interpolation interpolation = eng::Interpolation::Linear;
 };
 
-template <class ImageType = eng::Image>
-ImageType* newElement(eng::Node& container, std::string name) {
-    auto* image = container.add<ImageType>();
+// Every element image carries its record; a decor's says only that it is decor.
+TImageElement* newElement(eng::Node& container, std::string name) {
+    auto* image = container.add<TImageElement>();
     image->name = std::move(name);
     image->hitTest = false;
     return image;
@@ -117,7 +117,8 @@ void TfMain::genererPlateformes(const std::string& placements, bool niveau2) {
         }
         image->width = static_cast<float>(p.width);
         image->height = static_cast<float>(p.height);
-        image->tag = static_cast<int>(p.style);
+        image->element.genre = GenreElement::plateforme;
+        image->element.style = p.style;
         placerElement(*image, entries[n]);
         if (tourne) CreerAnimationTournante(p.animation, *image);
         else CreerAnimation(p.animation, *image, false, false, false);
@@ -131,9 +132,10 @@ void TfMain::genererBonus(const std::string& placements, bool niveau2) {
         auto* image = newElement(*(niveau2 ? recBonus2 : recBonus), "bonus" + std::to_string(n));
         habillerElement(*image, b.image, b.count, b.duration, 1, true, eng::Interpolation::Sinusoidal);
         placerElement(*image, entries[n]);
-        image->tag = b.point;
-        image->tagString = std::to_string(b.typeBonus);
-        if (b.count > 1 && image->tagString == "1") ++levelInfo.nbBonusMax;
+        image->element.genre = GenreElement::bonus;
+        image->element.point = b.point;
+        image->element.typeBonus = b.typeBonus;
+        if (b.count > 1 && b.typeBonus == 1) ++levelInfo.nbBonusMax;
     }
 }
 
@@ -161,11 +163,13 @@ void TfMain::genererSpeciaux(const std::string& placements, bool niveau2) {
         habillerElement(*image, s.image, s.count, s.duration, s.rowcount, true, eng::Interpolation::Linear);
         placerElement(*image, entries[n]);
         image->opacity = s.opacity;
-        image->tagFloat = s.masquerPremierPlan ? specialKind::masque
-                          : s.musique          ? specialKind::musique
-                          : s.finNiveau        ? specialKind::sortie
-                                               : specialKind::panneau;
-        if (image->tagFloat <= specialKind::sortie) image->tagString = s.niveauSuivant;
-        image->hint = s.unMessage;
+        ElementJeu& special = image->element;
+        special.genre = GenreElement::special;
+        special.genreSpecial = s.masquerPremierPlan ? GenreSpecial::masque
+                               : s.musique          ? GenreSpecial::musique
+                               : s.finNiveau        ? GenreSpecial::sortie
+                                                    : GenreSpecial::panneau;
+        if (special.genreSpecial <= GenreSpecial::sortie) special.destination = s.niveauSuivant;
+        special.message = s.unMessage;
     }
 }

@@ -30,16 +30,20 @@ void TfMain::genererEnnemis(const std::string& placements, bool niveau2) {
         const Placement& placement = entries[n];
         const TEnnemi& e = definitionAt(listeEnnemis, placement, "ennemiElement", n, levelInfo.nomNiveauCharge, niveau2);
         ++levelInfo.nbEnnemi;
-        auto* image = (niveau2 ? recEnnemi2 : recEnnemi)->add<TImageEnnemi>();
+        auto* image = (niveau2 ? recEnnemi2 : recEnnemi)->add<TImageElement>();
         image->hitTest = false;
         image->opacity = e.opacity;
         image->name = "ennemi" + std::to_string(n) + "_" + std::to_string(std::abs(e.pv));
-        image->hint = e.hitBox;
+        ElementJeu& ennemi = image->element;
+        ennemi.genre = GenreElement::ennemi;
+        ennemi.hitBox = lireHitBox(e.hitBox);
         habillerElement(*image, e.image1, e.count, e.duration, 1, false, eng::Interpolation::Linear);
-        image->tag = 0;   // facing index
-        image->bloquer = e.bloquer;
-        image->tagString = e.image1 + ";" + e.image2;
-        image->tagFloat = static_cast<float>(e.pv);
+        ennemi.orientation = 0;
+        ennemi.bloquer = e.bloquer;
+        ennemi.image1 = e.image1;
+        ennemi.image2 = e.image2;
+        ennemi.pv = static_cast<float>(e.pv);
+        ennemi.pvComplet = std::abs(e.pv);
         auto* flash = image->add<eng::InnerGlowEffect>();
         flash->enabled = false;
         flash->glowColor = eng::colors::White;

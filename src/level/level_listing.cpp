@@ -1,9 +1,51 @@
-// Writing the loaded level as JSON: one object per element image with its geometry and its four data slots.
+// Writing the loaded level as JSON: one object per element image with its geometry and its element's record.
 // A turning platform's pivot is listed through the platform image it carries.
 #include "level/level_listing.h"
 #include "app/TfMain.h"
 
 namespace {
+
+std::string texteHitBox(const IntRect& r) {
+    return std::to_string(r.left) + ":" + std::to_string(r.top) + ":" + std::to_string(r.width) + ":" +
+           std::to_string(r.height);
+}
+
+// The element's record under the four keys the listing has always had (tag, tagFloat, tagString, hint),
+// with the same meaning per kind, so that tools and checks written against them read on.
+void listerElement(const eng::Node& image, nlohmann::json& ligne) {
+    int tag = 0;
+    float tagFloat = 0;
+    std::string tagString, hint;
+    if (const ElementJeu* e = elementDe(image)) {
+        switch (e->genre) {
+        case GenreElement::plateforme:
+            tag = static_cast<int>(e->style);
+            tagFloat = e->decalagePente;
+            break;
+        case GenreElement::ennemi:
+            tag = e->orientation;
+            tagFloat = e->pv;
+            if (!e->image1.empty() || !e->image2.empty()) tagString = e->image1 + ";" + e->image2;
+            break;
+        case GenreElement::bonus:
+            tag = e->point;
+            tagString = std::to_string(e->typeBonus);
+            break;
+        case GenreElement::special:
+            tagFloat = static_cast<float>(e->genreSpecial);
+            tagString = e->destination;
+            hint = e->message;
+            break;
+        case GenreElement::decor:
+            break;
+        }
+        if (e->hitBox) hint = texteHitBox(*e->hitBox);
+    }
+    ligne["tag"] = tag;
+    ligne["tagFloat"] = tagFloat;
+    ligne["tagString"] = tagString;
+    ligne["hint"] = hint;
+}
 
 void listerImages(const eng::Node& conteneur, nlohmann::json& out) {
     for (const auto& child : conteneur.children()) {
@@ -13,11 +55,10 @@ void listerImages(const eng::Node& conteneur, nlohmann::json& out) {
             continue;
         }
         const eng::Node& image = *child;
-        out.push_back({{"name", image.name},           {"x", image.position.x},
-                       {"y", image.position.y},        {"width", image.width},
-                       {"height", image.height},       {"opacity", image.opacity},
-                       {"tag", image.tag},             {"tagFloat", image.tagFloat},
-                       {"tagString", image.tagString}, {"hint", image.hint}});
+        nlohmann::json ligne = {{"name", image.name},     {"x", image.position.x}, {"y", image.position.y},
+                                {"width", image.width},   {"height", image.height}, {"opacity", image.opacity}};
+        listerElement(image, ligne);
+        out.push_back(std::move(ligne));
     }
 }
 

@@ -147,7 +147,8 @@ void TfMain::construirePlan(bool niveau2) {
         // Rising water covers the other enemies.
         std::vector<eng::Node*> eaux;
         for (const auto& child : recEnnemi->children()) {
-            if (roundHalfEven(child->tagFloat) == pvCode::eauMontante) eaux.push_back(child.get());
+            const ElementJeu* element = elementDe(*child);
+            if (element && roundHalfEven(element->pv) == pvCode::eauMontante) eaux.push_back(child.get());
         }
         for (eng::Node* eau : eaux) eau->bringToFront();
     }

@@ -11,7 +11,8 @@ void TfMain::remplirEnergie() {
 
 void TfMain::relancerEauMontante(eng::Node& conteneur) {
     for (const auto& child : conteneur.children()) {
-        if (std::lround(child->tagFloat) != pvCode::eauMontante) continue;
+        const ElementJeu* element = elementDe(*child);
+        if (!element || std::lround(element->pv) != pvCode::eauMontante) continue;
         auto* montee = child->firstChildOfType<eng::FloatAnimation>();
         if (!montee) continue;
         montee->stop();

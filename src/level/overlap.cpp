@@ -3,6 +3,7 @@
 #include "level/overlap.h"
 #include <cmath>
 #include "engine/animation.h"
+#include "level/element_images.h"
 #include "level/level_enums.h"
 #include "level/text_fields.h"
 
@@ -16,12 +17,18 @@ IntRect parseHitBox(const std::string& text) {
     return {field(0), field(1), field(2), field(3)};
 }
 
+std::optional<IntRect> lireHitBox(const std::string& text) {
+    if (text.find(':') == std::string::npos) return std::nullopt;
+    return parseHitBox(text);
+}
+
 IntRect imageHitBox(const eng::Image& image) {
-    if (image.hint.find(':') == std::string::npos) {
+    const ElementJeu* element = elementDe(image);
+    if (!element || !element->hitBox) {
         return {roundHalfEven(image.position.x), roundHalfEven(image.position.y), roundHalfEven(image.width),
                 roundHalfEven(image.height)};
     }
-    const IntRect relative = parseHitBox(image.hint);
+    const IntRect& relative = *element->hitBox;
     return {roundHalfEven(image.position.x + relative.left), roundHalfEven(image.position.y + relative.top),
             relative.width, relative.height};
 }
@@ -48,7 +55,8 @@ PlatformContact toucherPlateforme(IntPoint p, IntRect r, const eng::Image& platf
     const float W = platform.width, H = platform.height;
     const int L = p.x + r.left, R = L + r.width, B = p.y + r.height;
     const bool hit = R > X && X + W > L && B > Y && Y + H >= B - 1 && platform.opacity > 0.3f;
-    const auto style = static_cast<TPlateformeStyle>(platform.tag);
+    const ElementJeu* element = elementDe(platform);
+    const TPlateformeStyle style = element ? element->style : TPlateformeStyle::horizontal;
     if (style == TPlateformeStyle::horizontal || style == TPlateformeStyle::tombe) {
         flags.enMontee = false;
         flags.enDescente = false;
@@ -86,7 +94,7 @@ TResultatCollision chercherPlateforme(IntPoint position, IntRect box, eng::Node&
         if (!image) continue;
         const PlatformContact contact = toucherPlateforme(position, box, *image, flags);
         if (contact.hit) {
-            image->tagFloat = static_cast<float>(contact.offset);
+            if (ElementJeu* element = elementDe(*image)) element->decalagePente = static_cast<float>(contact.offset);
             return {true, image};
         }
     }

@@ -1,6 +1,7 @@
 // The overlap and standing tests of the hero's box against one container of element images,
 // and the small container walks the pause, the culling and the movement step use.
 #pragma once
+#include <optional>
 #include <string>
 #include "engine/controls.h"
 
@@ -18,6 +19,8 @@ struct IntRect {
 
 // "x:y:width:height"; a field that is not a decimal integer counts as 0, missing fields too.
 IntRect parseHitBox(const std::string& text);
+// An element's hit box as its level text gives it: none unless the text holds a ':'.
+std::optional<IntRect> lireHitBox(const std::string& text);
 
 struct TResultatCollision {
     bool trouve = false;
@@ -32,7 +35,7 @@ struct HeroGroundFlags {
     bool operator==(const HeroGroundFlags&) const = default;
 };
 
-// The image's hit box in its parent's units: its rectangle, or the hint when it holds "x:y:w:h".
+// The image's hit box in its parent's units: its element's hit box when it has one, else its rectangle.
 IntRect imageHitBox(const eng::Image& image);
 
 // First child of `container` (in child order) whose hit box overlaps the box at `position`.
@@ -45,7 +48,7 @@ struct PlatformContact {
 };
 PlatformContact toucherPlateforme(IntPoint position, IntRect box, const eng::Image& platform, HeroGroundFlags& flags);
 
-// First platform image that carries the box; its float tag receives the slope offset.
+// First platform image that carries the box; its element record receives the slope offset.
 TResultatCollision chercherPlateforme(IntPoint position, IntRect box, eng::Node& container, HeroGroundFlags& flags);
 
 // Sets the pause flag of every animation of every element image.

@@ -204,8 +204,8 @@ bool TfStore::estVoile(int numero) const {
 
 void TfStore::montrerConfirmation(const std::string& question, int prix, const std::string& cle, bool assez) {
     lblConfirmation->text = assez ? question : "You don't have enough diamond.";
-    btnBuy->tag = prix;
-    btnBuy->tagString = cle;
+    prixAchat = prix;
+    cleAchat = cle;
     btnBuy->enabled = assez;
     voileBuy->enabled = !assez;
     recConfirm->visible = true;

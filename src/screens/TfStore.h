@@ -38,6 +38,8 @@ public:
     std::array<eng::Rectangle*, 10> layArticle{};
     std::array<eng::Label*, 10> lblNameArticle{}, lblPrixArticle{};
     eng::Rectangle *recConfirm = nullptr, *btnBuy = nullptr, *btnCancel = nullptr, *btnForgeBack = nullptr;
+    int prixAchat = 0;          // the price of the purchase the confirmation asks about
+    std::string cleAchat;       // and its item key ("sword1", "energy", ...)
     eng::MonochromeEffect* voileBuy = nullptr;
     eng::FloatAnimation* aniStoreApparition = nullptr;
 

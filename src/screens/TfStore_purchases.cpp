@@ -66,10 +66,10 @@ void TfMain::preparerAchat(const std::string& cle) {
 void TfMain::frmStorebtnBuyClick() {
     if (!frmStore->btnBuy->enabled) return;   // a refused purchase cannot be confirmed
     if (progress.sons) jouerSon(mpUpgradePlayer, VOLUME_EFFET);
-    progress.nbBonus -= frmStore->btnBuy->tag;
+    progress.nbBonus -= frmStore->prixAchat;
     frmStore->lblYouHave->text = texteDiamants();
     lblNbBonus->text = std::to_string(progress.nbBonus);
-    appliquerAchat(frmStore->btnBuy->tagString);
+    appliquerAchat(frmStore->cleAchat);
     progress.endurance = std::max(0.0f, progress.endurance);
     frmStore->recConfirm->visible = false;
 }

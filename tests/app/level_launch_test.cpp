@@ -88,7 +88,7 @@ TEST_F(LevelLaunchTest, AMissingLevelIsReportedByName) {
 TEST_F(LevelLaunchTest, ExitToTheMapEndsTheTransitionAtOnce) {
     fenetre->PixelateEffect->enabled = true;
     fenetre->recWaiting->visible = true;
-    fenetre->recInfoSpecial->tagString = "map";
+    fenetre->destinationBulle = "map";
     fenetre->progress.consoleAttrapee = false;
     fenetre->aniPixelFinish();
     EXPECT_FALSE(fenetre->PixelateEffect->enabled);
@@ -100,7 +100,7 @@ TEST_F(LevelLaunchTest, ExitToTheMapEndsTheTransitionAtOnce) {
 TEST_F(LevelLaunchTest, ExitToALevelClearsThePixelsAfterTheNextLevelStarts) {
     fenetre->PixelateEffect->enabled = true;
     fenetre->recWaiting->visible = true;
-    fenetre->recInfoSpecial->tagString = "village;x;7;z";
+    fenetre->destinationBulle = "village;x;7;z";
     fenetre->aniPixelFinish();
     EXPECT_TRUE(aTenteLeNiveau("village"));
     EXPECT_TRUE(fenetre->aniPixel2->running());
@@ -113,7 +113,7 @@ TEST_F(LevelLaunchTest, ExitToALevelClearsThePixelsAfterTheNextLevelStarts) {
 }
 
 TEST_F(LevelLaunchTest, ABrokenDestinationIsReportedAndItsLevelEnteredAtItsStart) {
-    fenetre->recInfoSpecial->tagString = "grotte4;3";
+    fenetre->destinationBulle = "grotte4;3";
     fenetre->aniPixelFinish();
     ASSERT_GE(erreurs.size(), 1u);
     EXPECT_NE(erreurs.front().find("grotte4;3"), std::string::npos);

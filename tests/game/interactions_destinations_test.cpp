@@ -29,7 +29,7 @@ protected:
     void agirSur(const std::string& destination) {
         fenetre->recInfoSpecial->visible = true;
         fenetre->lblInfoSpecial->text = "Door";
-        fenetre->recInfoSpecial->tagString = destination;
+        fenetre->destinationBulle = destination;
         fenetre->hero.toucheAction = true;
         fenetre->gererAction();
     }
@@ -68,7 +68,8 @@ TEST_F(Destinations, TheConsoleMessageAndNoneDoNothing) {
     for (const char* texte : {"You need to get the console...", "Sign"}) {
         fenetre->recInfoSpecial->visible = true;
         fenetre->lblInfoSpecial->text = texte;
-        fenetre->recInfoSpecial->tagString = std::string(texte) == "Sign" ? "NONE" : "grotte2";
+        fenetre->bulleDemandeConsole = std::string(texte) != "Sign";
+        fenetre->destinationBulle = std::string(texte) == "Sign" ? "NONE" : "grotte2";
         fenetre->gererAction();
         EXPECT_TRUE(erreurs.empty());
         EXPECT_FALSE(fenetre->enPause) << texte;

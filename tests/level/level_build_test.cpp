@@ -105,7 +105,7 @@ TEST_F(LevelBuild, PlatformsCarryStyleTilesAndMovement) {
     ASSERT_EQ(f->recPlateforme->childCount(), 2u);
     auto* tuiles = image(f->recPlateforme, 0);
     EXPECT_EQ(tuiles->name, "plateforme0");
-    EXPECT_EQ(tuiles->tag, 0);
+    EXPECT_EQ(element(f->recPlateforme, 0).style, TPlateformeStyle::horizontal);
     EXPECT_FLOAT_EQ(tuiles->width, 96);
     ASSERT_NE(tuiles->bitmap, nullptr);
     ASSERT_EQ(tuiles->bitmap->width(), 96);
@@ -115,7 +115,7 @@ TEST_F(LevelBuild, PlatformsCarryStyleTilesAndMovement) {
     EXPECT_EQ(tuiles->childCount(), 0u);                    // "NONE": still
     EXPECT_EQ(image(f->recPlateforme2, 0)->bitmap->pixel(5, 5), 0xFF001001u);   // plane 2 cuts its own tileset
     auto* invisible = image(f->recPlateforme, 1);
-    EXPECT_EQ(invisible->tag, 3);
+    EXPECT_EQ(element(f->recPlateforme, 1).style, TPlateformeStyle::tombe);
     EXPECT_EQ(invisible->bitmap, nullptr);
     EXPECT_FLOAT_EQ(invisible->width, 64);
     EXPECT_FLOAT_EQ(invisible->height, 20);
@@ -152,8 +152,9 @@ TEST_F(LevelBuild, BonusesCountAnimatedDiamondsOnly) {
     ASSERT_EQ(f->recBonus->childCount(), 4u);
     EXPECT_EQ(f->levelInfo.nbBonusMax, 3);   // two animated diamonds on plane 1, one on plane 2
     auto* diamant = image(f->recBonus, 0);
-    EXPECT_EQ(diamant->tag, 10);
-    EXPECT_EQ(diamant->tagString, "1");
+    EXPECT_EQ(element(f->recBonus, 0).genre, GenreElement::bonus);
+    EXPECT_EQ(element(f->recBonus, 0).point, 10);
+    EXPECT_EQ(element(f->recBonus, 0).typeBonus, 1);
     EXPECT_FLOAT_EQ(diamant->width, 20);    // one frame of the sheet
     EXPECT_FLOAT_EQ(diamant->height, 30);
     auto* feuille = diamant->firstChildOfType<eng::BitmapListAnimation>();
@@ -161,7 +162,7 @@ TEST_F(LevelBuild, BonusesCountAnimatedDiamondsOnly) {
     EXPECT_TRUE(feuille->running());
     EXPECT_TRUE(feuille->autoReverse);
     EXPECT_EQ(feuille->interpolation, eng::Interpolation::Sinusoidal);
-    EXPECT_EQ(image(f->recBonus, 3)->tagString, "2");
+    EXPECT_EQ(element(f->recBonus, 3).typeBonus, 2);
     EXPECT_EQ(image(f->recBonus, 3)->name, "bonus3");
 }
 
@@ -177,16 +178,17 @@ TEST_F(LevelBuild, SpecialsCarryKindDestinationAndMessage) {
     doc["niveau"]["speciaux"] = "0:5:1;1:5:2;2:5:3;3:5:4";
     charger();
     ASSERT_EQ(f->recSpeciaux->childCount(), 4u);
-    const float kinds[] = {0, 1, 2, 3};
+    const GenreSpecial kinds[] = {GenreSpecial::panneau, GenreSpecial::sortie, GenreSpecial::musique,
+                                  GenreSpecial::masque};
     const char* destinations[] = {"foretNord;2;3;1", "foretNord;2;3;1", "", ""};
     for (size_t i = 0; i < 4; ++i) {
         auto* s = image(f->recSpeciaux, i);
-        EXPECT_FLOAT_EQ(s->tagFloat, kinds[i]);
-        EXPECT_EQ(s->tagString, destinations[i]);
+        EXPECT_EQ(element(f->recSpeciaux, i).genreSpecial, kinds[i]);
+        EXPECT_EQ(element(f->recSpeciaux, i).destination, destinations[i]);
         EXPECT_FLOAT_EQ(s->opacity, 0.5f);
         EXPECT_FLOAT_EQ(s->height, 30);   // two rows of 30
     }
-    EXPECT_EQ(image(f->recSpeciaux, 0)->hint, "Hello");
+    EXPECT_EQ(element(f->recSpeciaux, 0).message, "Hello");
 }
 
 TEST_F(LevelBuild, DifficultyChoosesTheEnemyStrings) {
@@ -214,21 +216,23 @@ TEST_F(LevelBuild, DifficultyChoosesTheEnemyStrings) {
     }
 }
 
-TEST_F(LevelBuild, EnemySlotsFlashAndMovement) {
+TEST_F(LevelBuild, EnemyRecordFlashAndMovement) {
     doc["ennemiElement"] = {ennemi("x:4:6:sinusoidal:InOut:noloop:noautoreverse", 7, "", "")};
     doc["niveau"]["ennemis"] = "0:10:10";
     int demiTours = 0;
     f->onDeplacerEnnemiFinish = [&](eng::FloatAnimation&) { ++demiTours; };
     charger();
-    auto* e = dynamic_cast<TImageEnnemi*>(f->recEnnemi->child(0));
+    auto* e = dynamic_cast<TImageElement*>(f->recEnnemi->child(0));
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->name, "ennemi0_7");
-    EXPECT_EQ(e->hint, "2:3:16:20");
-    EXPECT_FLOAT_EQ(e->tagFloat, 7);
-    EXPECT_EQ(e->tag, 0);
-    EXPECT_TRUE(e->bloquer);
+    EXPECT_EQ(e->element.genre, GenreElement::ennemi);
+    EXPECT_EQ(e->element.hitBox, (IntRect{2, 3, 16, 20}));
+    EXPECT_FLOAT_EQ(e->element.pv, 7);
+    EXPECT_EQ(e->element.pvComplet, 7);
+    EXPECT_EQ(e->element.orientation, 0);
+    EXPECT_TRUE(e->element.bloquer);
     EXPECT_FLOAT_EQ(e->opacity, 0.75f);
-    EXPECT_NE(e->tagString.find("sheet4.png;"), std::string::npos);
+    EXPECT_NE(e->element.image1.find("sheet4.png"), std::string::npos);
     EXPECT_FLOAT_EQ(e->position.y, 320 - 30);
     auto* flash = e->firstChildOfType<eng::InnerGlowEffect>();
     ASSERT_NE(flash, nullptr);

@@ -90,6 +90,12 @@ protected:
         f->chargerNiveau(nom);
     }
     eng::Image* image(eng::Node* conteneur, size_t i) { return dynamic_cast<eng::Image*>(conteneur->child(i)); }
+    // The typed record of the i-th element image of a container (an element image is expected).
+    const ElementJeu& element(eng::Node* conteneur, size_t i) {
+        const ElementJeu* e = elementDe(*conteneur->child(i));
+        if (!e) throw std::logic_error("not an element image");
+        return *e;
+    }
 
     std::filesystem::path tempDir, resDir;
     eng::ManualClock clock;

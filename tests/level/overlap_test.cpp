@@ -2,13 +2,14 @@
 // platforms, the first of two overlapping bonuses, and the container walks of the pause and the culling.
 #include <gtest/gtest.h>
 #include "engine/animation.h"
+#include "level/element_images.h"
 #include "level/level_enums.h"
 #include "level/overlap.h"
 
 namespace {
 
-eng::Image* ajouterImage(eng::Layout& conteneur, float x, float y, float w, float h, const char* nom = "") {
-    auto* image = conteneur.add<eng::Image>();
+TImageElement* ajouterImage(eng::Layout& conteneur, float x, float y, float w, float h, const char* nom = "") {
+    auto* image = conteneur.add<TImageElement>();
     image->name = nom;
     image->position = {x, y};
     image->width = w;
@@ -16,9 +17,10 @@ eng::Image* ajouterImage(eng::Layout& conteneur, float x, float y, float w, floa
     return image;
 }
 
-eng::Image* plateforme(eng::Layout& c, TPlateformeStyle style, float x, float y, float w, float h, float opacity = 1) {
+TImageElement* plateforme(eng::Layout& c, TPlateformeStyle style, float x, float y, float w, float h, float opacity = 1) {
     auto* p = ajouterImage(c, x, y, w, h);
-    p->tag = static_cast<int>(style);
+    p->element.genre = GenreElement::plateforme;
+    p->element.style = style;
     p->opacity = opacity;
     return p;
 }
@@ -47,10 +49,10 @@ TEST(Overlap, BoxesThatOnlyTouchDoNotHit) {
     }
 }
 
-TEST(Overlap, HintHitBoxOverridesTheImageRectangle) {
+TEST(Overlap, ElementHitBoxOverridesTheImageRectangle) {
     eng::Layout c;
     auto* ennemi = ajouterImage(c, 100, 200, 40, 40);
-    ennemi->hint = "7:4:17:13";   // hit only inside (107, 204) .. (124, 217)
+    ennemi->element.hitBox = lireHitBox("7:4:17:13");   // hit only inside (107, 204) .. (124, 217)
     const IntRect point{0, 0, 1, 1};
     struct Cas {
         int x, y;
@@ -59,9 +61,9 @@ TEST(Overlap, HintHitBoxOverridesTheImageRectangle) {
     const Cas cas[] = {{107, 204, true}, {123, 216, true}, {106, 210, false}, {124, 210, false},
                        {110, 203, false}, {110, 217, false}, {101, 201, false}, {138, 238, false}};
     for (const Cas& k : cas) EXPECT_EQ(chercherCollision({k.x, k.y}, point, c, false).trouve, k.hit) << k.x << "," << k.y;
-    ennemi->hint = "a sign without colon";   // a message text is not a hit box
+    ennemi->element.hitBox = lireHitBox("a sign without colon");   // a message text is not a hit box
     EXPECT_TRUE(chercherCollision({101, 201}, point, c, false).trouve);
-    ennemi->hint = "x:y:w:h";                // fields that are not numbers give an empty box
+    ennemi->element.hitBox = lireHitBox("x:y:w:h");                // fields that are not numbers give an empty box
     EXPECT_FALSE(chercherCollision({100, 200}, point, c, false).trouve);
 }
 
@@ -155,14 +157,14 @@ TEST(Overlap, ChercherPlateformeWritesTheSlopeOffsetOfTheFirstHit) {
     auto* loin = plateforme(c, TPlateformeStyle::horizontal, 900, 300, 64, 32);
     auto* pente = plateforme(c, TPlateformeStyle::descend, 100, 300, 64, 64);
     auto* dessous = plateforme(c, TPlateformeStyle::horizontal, 100, 300, 64, 32);
-    loin->tagFloat = 5;
+    loin->element.decalagePente = 5;
     HeroGroundFlags flags;
     const auto r = chercherPlateforme({73, 270}, {37, 1, 25, 49}, c, flags);
     ASSERT_TRUE(r.trouve);
     EXPECT_EQ(r.image, pente);
-    EXPECT_FLOAT_EQ(pente->tagFloat, 10);
-    EXPECT_FLOAT_EQ(loin->tagFloat, 5);
-    EXPECT_FLOAT_EQ(dessous->tagFloat, 0);
+    EXPECT_FLOAT_EQ(pente->element.decalagePente, 10);
+    EXPECT_FLOAT_EQ(loin->element.decalagePente, 5);
+    EXPECT_FLOAT_EQ(dessous->element.decalagePente, 0);
     EXPECT_FALSE(chercherPlateforme({0, 0}, {37, 1, 25, 49}, c, flags).trouve);
 }
 
