@@ -349,6 +349,7 @@ public:
     void deplacerScrollings(TAxes axe, float vitesseX, float vitesseYScolling, bool deplacementPlateforme);
     void mettreScrollingPremierPlan();
     bool bornerAGauche = false, bornerADroite = false, bornerEnHaut = false, bornerEnBas = false;
+    TCadrage cadrage = TCadrage::suit;   // set with the game zone's fit at each level start
     eng::BitmapListAnimation* aniPoussiere = nullptr;   // the dust's sheet, on joueurPoussiere
 
     // ---- collision pass (collisions.cpp) ----

@@ -7,15 +7,15 @@
 void TfMain::calculerBornes() {
     const float x = joueur->position.x, y = joueur->position.y;
     const float W = layNiveau->width, H = layNiveau->height;
-    if (layZoneJeu->align == eng::Align::Center) {
+    if (cadrage == TCadrage::centre) {
         bornerAGauche = bornerADroite = bornerEnHaut = bornerEnBas = true;
         return;
     }
     bornerAGauche = demiZoneJeuW > x + demiJoueurW;
     bornerADroite = x + demiJoueurW + 1 > W - demiZoneJeuW;
-    if (layZoneJeu->align == eng::Align::VertCenter) {
+    if (cadrage == TCadrage::centreVertical) {
         bornerEnHaut = bornerEnBas = true;
-    } else if (layZoneJeu->align == eng::Align::HorzCenter) {
+    } else if (cadrage == TCadrage::centreHorizontal) {
         bornerAGauche = bornerADroite = true;  // the vertical flags keep their values
     } else {
         bornerEnHaut = layNiveau->position.y - demiZoneJeuH <= 0 && demiZoneJeuH >= y;
@@ -28,12 +28,12 @@ void TfMain::deplacerJoueur() {
     calculerBornes();
     const TCollisionAvec collision = testerCollisions();
     if (collision == TCollisionAvec::avecDecor) {
-        eng::Node& bloquants = hero.estSurPlan2 ? *recDecorBloquant2 : *recDecorBloquant;
-        if (decorPlusLargeQueHaut(hero.nomDecorTouche, bloquants)) hero.vitesseY = -hero.vitesseY;  // bounce off a flat block
-        const bool versLaDroite = hero.nomDecorTouche.find('>') != std::string::npos && hero.direction == TDirection::droite;
-        const bool versLaGauche = hero.nomDecorTouche.find('<') != std::string::npos && hero.direction == TDirection::gauche;
+        const DecorTouche& decor = hero.decorTouche;
+        if (decor.plusLargeQueHaut) hero.vitesseY = -hero.vitesseY;  // bounce off a flat block
+        const bool versLaDroite = !decor.nom.empty() && !decor.parLaGauche && hero.direction == TDirection::droite;
+        const bool versLaGauche = !decor.nom.empty() && decor.parLaGauche && hero.direction == TDirection::gauche;
         if (versLaDroite || versLaGauche) hero.vitesseX = 0;
-        if (layZoneJeu->align == eng::Align::Client || layZoneJeu->align == eng::Align::None) deplacementBornerX();
+        if (cadrage == TCadrage::suit) deplacementBornerX();
     } else if (hero.enCollisionAvecEnnemi) {
         if (progress.sons) jouerSon(MediaTouche, VOLUME_EFFET);
     } else {

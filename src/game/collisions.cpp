@@ -49,11 +49,14 @@ void TfMain::poserSurPlateforme(eng::Image& plateforme) {
         jouerPoussiere(dustLand, 6, 0.6f, {joueur->position.x, joueur->position.y + 2});
         aniPoussiereJouee = true;
     }
-    if (plateforme.childCount() > 0 && hero.nomDecorTouche.empty()) porterParPlateforme(plateforme);
+    if (plateforme.childCount() > 0 && hero.decorTouche.nom.empty()) porterParPlateforme(plateforme);
     hero.vitesseY = 0;
 }
 
 void TfMain::faireTomberPlateforme(eng::Image& plateforme) {
+    // A platform with no movement of its own now moves down with the drop, and carries the hero down.
+    ElementJeu* element = elementDe(plateforme);
+    if (element && plateforme.childCount() == 0) element->mouvement = MouvementElement::vertical;
     aniPlateforme->setParent(&plateforme);
     aniPlateforme->startValue = plateforme.position.y;
     aniPlateforme->stopValue = layNiveau->height + 64 + joueur->height;
@@ -61,10 +64,9 @@ void TfMain::faireTomberPlateforme(eng::Image& plateforme) {
 }
 
 void TfMain::porterParPlateforme(eng::Image& plateforme) {
-    const auto* mouvement = dynamic_cast<const eng::FloatAnimation*>(plateforme.child(0));
-    if (!mouvement) return;
-    const std::string propriete = eng::toLower(mouvement->propertyName);
-    if (propriete == "position.x") {
+    const ElementJeu* element = elementDe(plateforme);
+    const MouvementElement mouvement = element ? element->mouvement : MouvementElement::aucun;
+    if (mouvement == MouvementElement::horizontal) {
         if (hero.oldPlateformePosX == 0) hero.oldPlateformePosX = plateforme.position.x;
         const float d = plateforme.position.x - hero.oldPlateformePosX;
         joueur->position.x += d;
@@ -74,7 +76,7 @@ void TfMain::porterParPlateforme(eng::Image& plateforme) {
             deplacerScrollings(TAxes::x, -d, 0, true);
         }
         hero.oldPlateformePosX = plateforme.position.x;
-    } else if (propriete == "position.y") {
+    } else if (mouvement == MouvementElement::vertical) {
         joueur->position.y = plateforme.position.y - joueur->height;
     }
 }
@@ -121,22 +123,28 @@ bool TfMain::collisionDecor(IntPoint p) {
     eng::Node& bloquants = hero.estSurPlan2 ? *recDecorBloquant2 : *recDecorBloquant;
     const TResultatCollision trouve = chercherCollision(p, boite, bloquants, false);
     if (!trouve.trouve || hero.basculePlanEnCours) {
-        hero.nomDecorTouche.clear();
+        hero.decorTouche = {};
         return false;
     }
     const eng::Image& decor = *trouve.image;
     hero.enCollisionAvecEnnemi = false;
-    const std::string nombre = std::to_string(static_cast<int>(std::lround(decor.position.x - levelInfo.TileSize - boite.width)));
-    const auto dejaTouche = [&](char marque) {
-        return hero.nomDecorTouche.empty() || hero.nomDecorTouche.find(decor.name + marque) != std::string::npos;
+    // The hero stays held by the decor he met, from the side he met it; another decor or side waits.
+    const auto dejaTouche = [&](bool parLaGauche) {
+        const DecorTouche& d = hero.decorTouche;
+        return d.nom.empty() || (d.nom == decor.name && d.parLaGauche == parLaGauche);
+    };
+    const auto retenir = [&](bool parLaGauche) {
+        hero.decorTouche = {decor.name, parLaGauche,
+                            static_cast<int>(std::lround(decor.position.x - levelInfo.TileSize - boite.width)),
+                            decor.width > decor.height};
     };
     if (hero.direction == TDirection::gauche) {
-        if (dejaTouche('<') && decor.position.x + decor.width >= p.x) {
-            hero.nomDecorTouche = decor.name + "<:" + nombre;
+        if (dejaTouche(true) && decor.position.x + decor.width >= p.x) {
+            retenir(true);
             return true;
         }
-    } else if (dejaTouche('>') && p.x + joueur->width >= decor.position.x - levelInfo.TileSize + 1) {
-        hero.nomDecorTouche = decor.name + ">:" + nombre;
+    } else if (dejaTouche(false) && p.x + joueur->width >= decor.position.x - levelInfo.TileSize + 1) {
+        retenir(false);
         return true;
     }
     return false;

@@ -44,7 +44,7 @@ void heros(const TfMain& f, EtatJson& etat) {
     etat["invincible"] = f.hero.invincible;
     etat["joueurCourt"] = f.hero.joueurCourt;
     etat["enCollisionAvecPlateforme"] = f.hero.enCollisionAvecPlateforme;
-    etat["nomDecorTouche"] = f.hero.nomDecorTouche;
+    etat["nomDecorTouche"] = f.hero.decorTouche.texte();
     etat["direction"] = static_cast<int>(f.hero.direction);
     etat["joueur"] = positionEtTaille(f.joueur);
     etat["vitesseX"] = f.hero.vitesseX;

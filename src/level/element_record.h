@@ -8,12 +8,16 @@
 
 enum class GenreElement { decor, plateforme, ennemi, bonus, special };
 
+// The element's own movement, as its first animation moves it: a platform carries the hero along it.
+enum class MouvementElement { aucun, horizontal, vertical, autre };
+
 // Kinds of special: a sign, an exit, a music change, a mask over the front plane.
 enum class GenreSpecial { panneau = 0, sortie = 1, musique = 2, masque = 3 };
 
 struct ElementJeu {
     GenreElement genre = GenreElement::decor;
     std::optional<IntRect> hitBox;   // relative to the picture's top-left; none: the picture's own rectangle
+    MouvementElement mouvement = MouvementElement::aucun;
 
     // ---- platform ----
     TPlateformeStyle style = TPlateformeStyle::horizontal;

@@ -9,6 +9,12 @@ void TfMain::CreerAnimation(const std::string& animation, eng::Image& parent, bo
     const auto d = parseAnimationDescription(animation);
     if (!d || d->property == AnimatedProperty::unknown) return;   // "none", malformed, or no property to move
     auto* a = parent.add<eng::FloatAnimation>();
+    if (ElementJeu* element = elementDe(parent); element && parent.child(0) == a) {
+        element->mouvement = d->property == AnimatedProperty::x || d->property == AnimatedProperty::xy
+                                 ? MouvementElement::horizontal
+                             : d->property == AnimatedProperty::y ? MouvementElement::vertical
+                                                                  : MouvementElement::autre;
+    }
     a->loop = d->loop;
     a->autoReverse = d->autoReverse;
     a->interpolation = d->interpolation;

@@ -64,15 +64,18 @@ void TfMain::ajusterZoneAuNiveau() {
     layZoneJeu->width = fullW;
     layZoneJeu->height = fullH;
     if (levelInfo.niveauBonus) {
+        cadrage = TCadrage::suit;
         layZoneJeu->align = eng::Align::Client;
     } else if (fullH > levelH) {
         const bool plusLarge = fullW > levelW;
+        cadrage = plusLarge ? TCadrage::centre : TCadrage::centreVertical;
         layZoneJeu->align = plusLarge ? eng::Align::Center : eng::Align::VertCenter;
         layZoneJeu->height = levelH;
         layZoneJeu->width = plusLarge ? levelW : fullW;
         layZoneJeu->position.y = (H - levelH * zoomY) * 0.5f;
         if (plusLarge) layZoneJeu->position.x = (W - levelW * zoomX) * 0.5f;
     } else {
+        cadrage = fullW > levelW ? TCadrage::centreHorizontal : TCadrage::suit;
         layZoneJeu->align = fullW > levelW ? eng::Align::HorzCenter : eng::Align::Client;
     }
     placerHUD();   // the head-up display spans the zone

@@ -122,12 +122,3 @@ void activerAnimationsProches(eng::Node& container, float fromX, float toX) {
         }
     }
 }
-
-bool decorPlusLargeQueHaut(const std::string& key, const eng::Node& container) {
-    const size_t cut = key.find('<') != std::string::npos ? key.find('<') : key.find('>');
-    const std::string name = key.substr(0, cut);
-    for (const auto& child : container.children()) {
-        if (child->name == name) return child->width > child->height;
-    }
-    return false;
-}

@@ -57,8 +57,5 @@ void pauserAnimations(eng::Node& container, bool pause);
 // Runs the first animation of elements whose x lies in [fromX, toX]; halts it where it stands elsewhere.
 void activerAnimationsProches(eng::Node& container, float fromX, float toX);
 
-// The decor named by a touched-decor key ("decor12>:340") is wider than high.
-bool decorPlusLargeQueHaut(const std::string& key, const eng::Node& container);
-
 // Rounds halves to even, as the game's coordinates do.
 int roundHalfEven(double value);

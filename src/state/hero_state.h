@@ -7,6 +7,19 @@
 #include "level/level_enums.h"
 #include "level/overlap.h"
 
+// The blocking decor the hero met last, and from which side.
+struct DecorTouche {
+    std::string nom;                 // the decor's name; empty: none
+    bool parLaGauche = false;        // met walking left (its right side); else walking right
+    int ecart = 0;                   // its left edge less a tile and the hero box's width, rounded
+    bool plusLargeQueHaut = false;   // a flat block: the hero bounces off it
+    bool operator==(const DecorTouche&) const = default;
+    // "decor0>:455" (or "decor0<:455"), empty for none: the form the state dump has always shown.
+    std::string texte() const {
+        return nom.empty() ? std::string() : nom + (parLaGauche ? "<:" : ">:") + std::to_string(ecart);
+    }
+};
+
 struct HeroState {
     // ---- motion (per tick; vitesseX < 0 while moving right) ----
     float vitesseX = 0, vitesseY = 0;
@@ -35,7 +48,7 @@ struct HeroState {
     bool enCollisionAvecEnnemi = false;
     bool enCollisionAvecPlateforme = false;
     float oldPlateformePosX = 0;           // the carrying platform's x at the last frame
-    std::string nomDecorTouche;            // the blocking decor met last
+    DecorTouche decorTouche;               // the blocking decor met last
 
     bool operator==(const HeroState&) const = default;
 };
@@ -77,7 +90,7 @@ void visiterChamps(Self& h, Visit&& visit) {
     visit("enCollisionAvecEnnemi", h.enCollisionAvecEnnemi);
     visit("enCollisionAvecPlateforme", h.enCollisionAvecPlateforme);
     visit("oldPlateformePosX", h.oldPlateformePosX);
-    visit("nomDecorTouche", h.nomDecorTouche);
+    visit("decorTouche", h.decorTouche);
 }
 
 // Both the plain and the key-ordered JSON (the state dump keeps the fields in declaration order).

@@ -26,6 +26,17 @@ void from_json(const nlohmann::json& j, HeroGroundFlags& f) {
     f.enDescente = j.value("enDescente", f.enDescente);
 }
 
+template <class Json>
+void to_json(Json& j, const DecorTouche& d) {
+    j = {{"nom", d.nom}, {"parLaGauche", d.parLaGauche}, {"ecart", d.ecart}, {"plusLargeQueHaut", d.plusLargeQueHaut}};
+}
+void from_json(const nlohmann::json& j, DecorTouche& d) {
+    d.nom = j.value("nom", d.nom);
+    d.parLaGauche = j.value("parLaGauche", d.parLaGauche);
+    d.ecart = j.value("ecart", d.ecart);
+    d.plusLargeQueHaut = j.value("plusLargeQueHaut", d.plusLargeQueHaut);
+}
+
 namespace {
 
 template <class Json, class Record>

@@ -195,15 +195,3 @@ TEST(Overlap, PauseAndCullingWalks) {
     pauserAnimations(c, false);
     for (auto* a : premieres) EXPECT_FALSE(a->pause);
 }
-
-TEST(Overlap, DecorWiderThanHighByTouchedKey) {
-    eng::Layout c;
-    ajouterImage(c, 0, 0, 64, 32, "decor12");
-    ajouterImage(c, 0, 0, 32, 96, "decor3");
-    ajouterImage(c, 0, 0, 10, 96, "decor12");   // a later namesake does not decide
-    EXPECT_TRUE(decorPlusLargeQueHaut("decor12>:340", c));
-    EXPECT_TRUE(decorPlusLargeQueHaut("decor12<:96", c));
-    EXPECT_FALSE(decorPlusLargeQueHaut("decor3>:1", c));
-    EXPECT_FALSE(decorPlusLargeQueHaut("Decor12>:1", c));   // names match with case
-    EXPECT_FALSE(decorPlusLargeQueHaut("decor99<:1", c));
-}

@@ -43,7 +43,7 @@ TEST(PlainState, RecordsRoundTripThroughJsonByFieldName) {
     HeroState hero;
     hero.direction = TDirection::gaucheFin;
     hero.sol.enMontee = true;
-    hero.nomDecorTouche = "mur>";
+    hero.decorTouche = {"decor3", true, 96, true};
     EXPECT_EQ(nlohmann::json(hero).get<HeroState>(), hero);
     EXPECT_EQ(nlohmann::json(hero).at("sol").at("enMontee"), true);
 
