@@ -406,7 +406,7 @@ public:
 
     // ---- hooks filled by the specials and enemy code (world_hooks.cpp until then) ----
     void gererSpeciaux(const TResultatCollision& special);
-    bool gererContactEnnemis();
+    bool gererContactEnnemis();   // true when an enemy hurt the hero this frame
     void gererAction();
     void lancerBaril(eng::Image* lanceur, int tuiles, float duree);
     void boucleBonus();

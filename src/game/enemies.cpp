@@ -32,9 +32,11 @@ bool TfMain::gererContactEnnemis() {
     }
     const TResultatCollision touche =
         chercherCollision(getPositionJoueur(), boite, hero.estSurPlan2 ? *recEnnemi2 : *recEnnemi, false);
+    // Only a hurt counts as the frame's contact: a touch that hurts nothing (already in contact, invincible,
+    // the console, a sword hit) must leave a wall met the same frame to stop the hero.
     if (!touche.trouve || hero.enCollisionAvecEnnemi) {
         hero.enCollisionAvecEnnemi = touche.trouve && !hero.invincible;
-        return touche.trouve;
+        return false;
     }
     eng::Image& ennemi = *touche.image;
     const ElementJeu* element = elementDe(ennemi);
@@ -45,14 +47,18 @@ bool TfMain::gererContactEnnemis() {
     }
     const int pv = element ? static_cast<int>(std::lround(element->pv)) : 0;
     if (!hero.attaqueEncours || pv <= pvCode::danger) {
-        if (pv == pvCode::console) attraperConsole(ennemi);   // frees the console
-        else if (!hero.invincible) blesserJoueur(ennemi, pv);
-        return true;
+        if (pv == pvCode::console) {
+            attraperConsole(ennemi);   // frees the console
+            return false;
+        }
+        if (hero.invincible) return false;
+        blesserJoueur(ennemi, pv);
+        return pv != pvCode::eauMontante;   // rising water hurts without holding him: a wall still must
     }
-    if (hero.gestionAttaqueEncours) return true;   // one hit per swing
+    if (hero.gestionAttaqueEncours) return false;   // one hit per swing
     hero.gestionAttaqueEncours = true;
     if (pv != pvCode::console) frapperEnnemi(ennemi);
-    return true;
+    return false;
 }
 
 void TfMain::attraperConsole(eng::Image& console) {
