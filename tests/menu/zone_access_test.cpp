@@ -32,7 +32,6 @@ TEST(ZoneAccess, ACaughtConsoleOpensTheZonesAfterItsZone) {
         p.consoleAttrapee = true;
         ouvrirZones(p);
         EXPECT_EQ(openZones(p), c.opened);
-        p.consoleAttrapee = false;
         Progress closed;
         closed.niveau = c.zone;
         ouvrirZones(closed);
