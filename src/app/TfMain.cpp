@@ -29,7 +29,7 @@ TfMain::TfMain(eng::Engine& engine, const std::vector<std::string>& resourceDirs
     for (const std::string& dir : resourceDirs) resources.addSearchDir(dir);
     eng::Layout& root = engine.root();
     frmGameIntro = root.add<TGameIntro>();
-    frmGameMenu = root.add<TGameMenu>();
+    frmGameMenu = root.add<TGameMenu>(settings);
     frmMap = root.add<TfMap>();
     frmGameHistory = root.add<TGameHistory>();
     frmGameHowToPlay = root.add<TGameHowToPlay>(engine);
@@ -40,6 +40,8 @@ TfMain::TfMain(eng::Engine& engine, const std::vector<std::string>& resourceDirs
     creerInterfaceJeu();   // gameplay: head-up display, pause, game over, timers and keys
     creerInteractions();   // world: specials, enemies, sword, bonus stages, shop
 
+    brancherMenu();
+    enregistrerEtatMenu();
     frmGameIntro->aniLibelle->onFinish = [this](eng::Animation&) { frmGameIntroaniLibelleFinish(); };
     tFPS.onTimer = [this] { tFPSTimer(); };
     engine.onPaint = [this] { FormPaint(); };

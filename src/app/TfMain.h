@@ -3,6 +3,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 #include "app/types.h"
@@ -28,6 +29,8 @@
 #include "level/element_images.h"
 #include "level/level_enums.h"
 #include "level/overlap.h"
+#include "menu/high_score_entry.h"
+#include "menu/high_scores.h"
 
 class TGameIntro;
 class LevelDocument;
@@ -100,6 +103,7 @@ public:
     // ---- stage, scaling and frame-rate counter ----
     TStage activeStage = TStage::intro;
     std::string ficBDD;                 // full path of the high-score file
+    bool affichageImpose = false;       // the command line chose the window: the options do not resize it
     float SCALE = 2.5f;
     float SCALE_INITIALE = 2.5f;
     float SCALE_METEO = 2.0f;           // the weather layer's zoom: SCALE, at most 2.0
@@ -177,6 +181,8 @@ private:
     void entrerTutoriel();
     void quitterMenu();      // stops the menu's animations and music and hides it
     void prendreManette();   // useJoypad from the options' input choice
+    void initialiserOptions();   // first-start options, then config.dat
+    void habillerMenu();         // the menu's pictures, loaded on its first entry
     void viderListes();      // every element definition list of both planes, and the parallax list
     void demarrerNiveau(const std::string& nom, int initX, int initY, int plan);   // a level launch proper
     void chargerSonsJeu();   // the effects and the boss and game-over music of the game stage
@@ -383,9 +389,6 @@ public:
     void finDePartie();
     void arreterNiveau();
     void btnBackToMenuClick();
-    // The game-over entry of the high-score table (player, points, date, difficulty); plugged in by the
-    // high-score code. Empty: game over adds nothing.
-    std::function<void()> ajouterHighScore;
     bool enPause = false;
     int composantActif = 0;     // gamepad focus code (10 to 13 on the pause strip)
     eng::Image *imgMusics = nullptr, *imgSound = nullptr, *imgJoypad = nullptr, *imgFPS = nullptr;
@@ -531,4 +534,52 @@ public:
     void demarrerBrouillard();
     void layMeteoPaint();
     void demarrerMeteo(int nombre, TTypeGoutte type);
+
+    // ==== main menu, options, saved games, high scores (src/menu) ====
+    // ---- the menu's buttons and keys (menu_buttons.cpp) ----
+    void brancherMenu();                        // the menu frame's buttons to the handlers below
+    void frmGameMenubtnPlayClick();
+    void frmGameMenubtnQuitPlayClick();
+    void frmGameMenubtnNewGameClick();
+    void frmGameMenubtnCancelPseudoClick();
+    void frmGameMenubtnCreditClick();
+    void frmGameMenubtnOkCreditsClick();
+    void frmGameMenubtnQuitterClick();
+    void frmGameMenubtnOptionsClick();
+    void frmGameMenubtnOkOptionsClick();
+    void activerFocusMenu(int code);
+    bool menuToucheAppuyee(const eng::KeyEvent& e);   // true when the menu took the key
+    void menuTexteTape(const std::string& texte);
+    // ---- options and config.dat (menu_config.cpp) ----
+    static std::string getDossierConfig();        // "<per-user folder>/config"
+    static std::string getDossierSauvegardes();   // "<per-user folder>/saves"
+    void LoadConfig();                            // reads config.dat into `settings` when it exists
+    void saveConfig();                            // writes `settings` to config.dat, atomically
+    void appliquerResolution();
+    // ---- new game (menu_new_game.cpp) ----
+    void frmGameMenubtnValiderPseudoClick();
+    // Starts a new game under `nom` as the name entry's validation does; the refusal's reason otherwise.
+    std::optional<std::string> nouvellePartie(const std::string& nom);
+    void prendreTouchesOptions();   // the six keys of the options into the input bindings
+    // ---- saved games (menu_saves.cpp) ----
+    void sauvegarderPartie(const std::string& nom);
+    void frmGameMenubtnLoadGameClick();
+    std::vector<std::string> listeSauvegardes() const;   // the saves folder's "*.save", without extension
+    void afficherInfos(int index);
+    void frmGameMenubtnChargerClick();
+    void frmGameMenubtnAnnulerClick();
+    // Loads the save `nom` and shows the map; the reason it cannot be loaded otherwise.
+    std::optional<std::string> chargerPartie(const std::string& nom);
+    // ---- high scores (menu_high_scores.cpp) ----
+    std::unique_ptr<TableHighScores> memHighScore;
+    void ajouterHighScore();
+    void frmGameMenubtnHighScoreClick();
+    void frmGameMenubtnOkHallOfFameClick();
+    std::vector<LigneHighScore> lignesHighScores() const;   // the seven rows as the panel shows them
+    void quitterJeu();   // closes the window: the program ends
+    // ---- the command line's way in (menu_cli.cpp) ----
+    // Skips the intro to the menu, then starts a new game under `nouveau` or loads the save `charge`;
+    // the reason the name entry or the load list would refuse otherwise.
+    std::optional<std::string> entrerParLaLigneDeCommande(const std::string& nouveau, const std::string& charge);
+    void enregistrerEtatMenu();   // the menu's keys of the state dump
 };

@@ -44,7 +44,7 @@ void TfMain::lancerNiveau(const std::string& nom, int initX, int initY, int plan
         return;
     }
     // The zone run ends.
-    // TODO(saved games): save the progress under playerName.
+    sauvegarderPartie(progress.playerName);   // before the bonus stage too: its prize reaches the next save
     MediaMusique.stop();
     MediaMusiqueBoss.stop();
     tGameloop.setEnabled(false);

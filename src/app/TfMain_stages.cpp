@@ -59,7 +59,28 @@ void TfMain::quitterMenu() {
 }
 
 void TfMain::prendreManette() {
-    input.bindings.useJoypad = frmGameMenu->joypadChoisi();
+    input.bindings.useJoypad = settings.useJoypad;
+}
+
+// The options start from their first-start values on every menu entry, then config.dat has its say.
+void TfMain::initialiserOptions() {
+    settings.opacity = 1;
+    settings.showFPS = false;
+    settings.difficulte = TDifficulte::normal;
+    settings.nbVie = 3;
+    settings.useJoypad = false;
+    LoadConfig();
+}
+
+void TfMain::habillerMenu() {
+    TGameMenu& menu = *frmGameMenu;
+    if (menu.imageMarche) return;
+    menu.imageMarche = imageOptionnelle("walk");
+    menu.imageRepos = imageOptionnelle("idle");
+    menu.imgTitre->setBitmap(imageOptionnelle("titre"));
+    menu.Viewport3D1->habiller(imageOptionnelle("sphere_menu"));
+    const char* const medailles[] = {"medaille_or", "medaille_argent", "medaille_bronze"};
+    for (size_t n = 0; n < 3; ++n) menu.lignesHallOfFame[n].medaille->setBitmap(imageOptionnelle(medailles[n]));
 }
 
 void TfMain::entrerMenu() {
@@ -75,12 +96,14 @@ void TfMain::entrerMenu() {
     activerAnimation(*menu.aniMenu1, true);
     activerAnimation(*menu.aniMenu2, true);
     for (eng::FloatAnimation* animation : menu.FloatAnimation) activerAnimation(*animation, true);
-    menu.initialiser();
+    habillerMenu();
+    initialiserOptions();
+    menu.initialiser(engine.random());
     prendreManette();
-    input.bindings.bSaut = menu.btnJump;
-    input.bindings.bAction = menu.btnAction;
-    input.bindings.bPause = menu.btnPause;
-    // TODO(options): apply the options' display mode (full screen or window size) here.
+    input.bindings.bSaut = settings.btnJump;
+    input.bindings.bAction = settings.btnAction;
+    input.bindings.bPause = settings.btnPause;
+    appliquerResolution();
     montrerDevant(menu);
     frmMap->visible = false;
     frmGameIntro->visible = false;
@@ -97,8 +120,8 @@ void TfMain::entrerCarte() {
     histoire.visible = false;
     layZoneJeu->visible = false;
     MediaMusique.stop();
-    progress.musiques = frmGameMenu->musics;
-    progress.sons = frmGameMenu->sounds;
+    progress.musiques = settings.musics;
+    progress.sons = settings.sounds;
     quitterMenu();
 
     TfMap& carte = *frmMap;
@@ -111,7 +134,7 @@ void TfMain::entrerCarte() {
 }
 
 void TfMain::entrerJeu() {
-    lblFPS->visible = frmGameMenu->showFPS;
+    lblFPS->visible = settings.showFPS;
     frmMap->mpMusique.stop();
     prendreManette();
     frmMap->visible = false;
@@ -120,7 +143,7 @@ void TfMain::entrerJeu() {
     layZoneJeu->visible = true;
     layNiveau->position = {0, 0};
     layHUD->position = {0, 0};
-    progress.nbVieMaxOption = frmGameMenu->nbVie;
+    progress.nbVieMaxOption = settings.nbVie;
     initialiserFrame();
     lancerNiveau(progress.nomNiveau, -1, -1, 1);
 }
@@ -137,8 +160,8 @@ void TfMain::entrerHistoire() {
     TGameHistory& histoire = *frmGameHistory;
     chargerSon(histoire.mpMusique, "WackyWaiting");
     chargerSon(histoire.mpClic, "click1");
-    histoire.musiques = frmGameMenu->musics;
-    histoire.sons = frmGameMenu->sounds;
+    histoire.musiques = settings.musics;
+    histoire.sons = settings.sounds;
     histoire.initialiser();
     ajusterContenu(*histoire.Layout7, engine.root());
     montrerDevant(histoire);
@@ -151,8 +174,8 @@ void TfMain::entrerTutoriel() {
 
     TGameHowToPlay& tutoriel = *frmGameHowToPlay;
     chargerSon(tutoriel.mpMusique, "Drumming-Sticks");
-    tutoriel.musiques = frmGameMenu->musics;
-    tutoriel.sons = frmGameMenu->sounds;
+    tutoriel.musiques = settings.musics;
+    tutoriel.sons = settings.sounds;
     ajusterContenu(*tutoriel.Layout5, engine.root());
     // TODO(gamepad): with useJoypad, lblBoutonA and lblBoutonB show getNomBoutonJoypad of bAction and bSaut.
     tutoriel.Initialiser();

@@ -1,16 +1,10 @@
 // Start-up and shutdown of the main window: start values, empty hero bitmaps, the game font, the first stage.
 // Shutdown frees the level scene, the lists and the bitmaps.
 #include "app/TfMain.h"
+#include <filesystem>
 #include "engine/platform.h"
 
 namespace {
-
-// The saves folder: the per-user folder's "saves" subfolder (the high-score file lies there too).
-std::string dossierSauvegardes() {
-    std::string dir = eng::userDataDir();
-    if (!dir.empty() && dir.back() != '/' && dir.back() != '\\') dir += '/';
-    return dir + "saves";
-}
 
 bool prendLaPolice(const eng::Node& node) {
     // Labels carry every text of the game; group boxes and check boxes draw theirs through a label child.
@@ -56,8 +50,9 @@ void TfMain::FormCreate() {
     SCALE_INITIALE = 2.5f;
     for (eng::BitmapPtr* bitmap : bitmapsJoueur()) *bitmap = std::make_shared<eng::Bitmap>();
 
-    ficBDD = dossierSauvegardes() + "/highscores.gdb";
-    // TODO(high scores): load ficBDD into the high-score table when it exists; until then the table is empty.
+    ficBDD = getDossierSauvegardes() + "/highscores.gdb";
+    // The table opens now when a file exists; otherwise at the first game over or the first look at it.
+    if (std::filesystem::exists(ficBDD)) memHighScore = std::make_unique<TableHighScores>(ficBDD);
 }
 
 std::vector<eng::BitmapPtr*> TfMain::bitmapsJoueur() {
@@ -84,7 +79,7 @@ void TfMain::FormDestroy() {
     flocons.reset();
     if (!levelInfo.niveauBonus) libererListes();
     for (eng::BitmapPtr* bitmap : bitmapsJoueur()) bitmap->reset();
-    // TODO(high scores): write the high-score table to ficBDD.
+    memHighScore.reset();   // every entry was committed when it was added
 }
 
 void TfMain::libererListes() {

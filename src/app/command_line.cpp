@@ -62,6 +62,8 @@ const std::map<std::string, Setter>& flagsWithValue() {
              return std::string();
          }},
         {"--level", text(&CommandLine::level)},
+        {"--new-game", text(&CommandLine::newGame)},
+        {"--load", text(&CommandLine::loadGame)},
         {"--difficulty", [](CommandLine& c, const std::string& v) {
              int d = 0;
              if (!parseNumber(v, d) || d < 0 || d > 2) return bad("--difficulty", v, "0, 1 or 2");
@@ -140,6 +142,8 @@ std::string usageText(const std::string& programName) {
            "  --strict-tick         tick strictly every 16 ms instead of once per displayed frame\n"
            "  --level NAME          start straight into level NAME\n"
            "  --difficulty 0|1|2    difficulty for --level (easy, normal, hard)\n"
+           "  --new-game NAME       skip the intro: a new game as if NAME were typed in the name entry\n"
+           "  --load NAME           skip the intro: load the saved game NAME and show the map\n"
            "  --resources DIR       look for levels and pictures in DIR first\n"
            "  --check-level NAME    load level NAME, report problems and exit\n"
            "  --record FILE         record the input of the run into FILE\n"
@@ -148,7 +152,7 @@ std::string usageText(const std::string& programName) {
            "  --screenshot FILE     save the last drawn frame to FILE (PNG) after the run\n"
            "  --give KEY=VALUE      set a game-state value before the run (repeatable)\n"
            "\n"
-           "Exit status: 0 on success, 2 for a bad command line.\n";
+           "Exit status: 0 on success, 2 for a bad command line or a name --new-game or --load refuses.\n";
 }
 
 std::string versionText() {

@@ -24,6 +24,8 @@ struct CommandLine {
     double tickPeriodMs = 16;            // headless: game time per tick (a display's pacing, for tests)
     // Read here, acted on by the tools that need them.
     std::string level;
+    std::string newGame;                 // --new-game NAME: on the menu, NAME typed and validated
+    std::string loadGame;                // --load NAME: on the menu, the save NAME loaded
     std::optional<int> difficulty;       // 0, 1 or 2
     std::string resourcesDir;
     std::string checkLevel;

@@ -34,6 +34,7 @@ GameRunner::GameRunner(const CommandLine& options) : options_(options) {
     if (!options_.resourcesDir.empty()) resourceDirs.push_back(options_.resourcesDir);
     resourceDirs.push_back(eng::programDir() + "/resources");
     main_ = std::make_unique<TfMain>(*engine_, resourceDirs);
+    main_->affichageImpose = options_.windowGiven || options_.fullscreen;
 
     if (options_.verbose) {
         std::cerr << "program folder: " << eng::programDir() << "\n"
@@ -59,6 +60,13 @@ int GameRunner::run() {
     }
     main_->FormShow();
     if (!options_.level.empty()) demarrerNiveauDirect(*main_, options_);   // --level NAME (level code)
+    if (!options_.newGame.empty() || !options_.loadGame.empty()) {
+        if (const auto refus = main_->entrerParLaLigneDeCommande(options_.newGame, options_.loadGame)) {
+            std::cerr << *refus << "\n";
+            main_->FormDestroy();
+            return 2;
+        }
+    }
     if (options_.headless) runHeadless(options_.frames.value_or(0));
     else runWindowed();
     if (afterRun) afterRun();

@@ -22,12 +22,17 @@ void Engine::queueKey(const KeyEvent& e) { pendingKeys_.push_back(e); }
 
 void Engine::queueMouse(const MouseEvent& e) { pendingMouse_.push_back(e); }
 
+void Engine::queueText(const std::string& text) { pendingText_.push_back(text); }
+
 void Engine::dispatchQueuedInput() {
     // Take the queues first: handlers may queue more input, which waits for the next step.
     const std::vector<KeyEvent> keys = std::exchange(pendingKeys_, {});
     const std::vector<MouseEvent> mice = std::exchange(pendingMouse_, {});
+    const std::vector<std::string> texts = std::exchange(pendingText_, {});
     for (const KeyEvent& e : keys)
         if (onKey) onKey(e);
+    for (const std::string& text : texts)
+        if (onText) onText(text);
     for (const MouseEvent& e : mice) {
         dispatchMouse(e);
         if (onMouse) onMouse(e);
@@ -47,6 +52,7 @@ void Engine::step() {
         PlatformEvents handlers;
         handlers.onKey = [this](const KeyEvent& e) { queueKey(e); };
         handlers.onMouse = [this](const MouseEvent& e) { queueMouse(e); };
+        handlers.onText = [this](const std::string& text) { queueText(text); };
         handlers.onResize = [this](int w, int h) { if (onResize) onResize(w, h); };
         handlers.onQuit = [this] { if (onQuit) onQuit(); else quit(); };
         platform_->pollEvents(handlers);

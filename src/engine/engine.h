@@ -30,6 +30,7 @@ public:
 
     std::function<void(const KeyEvent&)> onKey;     // window key handlers (down and up)
     std::function<void(const MouseEvent&)> onMouse; // after the engine's own click/hover dispatch
+    std::function<void(const std::string&)> onText; // typed characters (UTF-8), after the keys of the step
     std::function<void(int, int)> onResize;
     std::function<void()> onPaint;                  // after each drawn frame (FPS counter)
     std::function<void()> onQuit;
@@ -39,6 +40,7 @@ public:
     // Inject input as if it came from the window (replays, tests): dispatched at the next step.
     void queueKey(const KeyEvent& e);
     void queueMouse(const MouseEvent& e);
+    void queueText(const std::string& text);
     // Mouse hit testing on the scene: fires onClick / onMouseEnter / onMouseLeave on the top-most
     // visible, hit-testable, enabled node under the point.
     void dispatchMouse(const MouseEvent& e);
@@ -57,6 +59,7 @@ private:
     Platform* platform_;
     std::vector<KeyEvent> pendingKeys_;
     std::vector<MouseEvent> pendingMouse_;
+    std::vector<std::string> pendingText_;
     bool quitting_ = false;
     NodeRef hovered_;   // weak: a node destroyed under the mouse is simply forgotten
     NodeRef pressed_;   // where the left button went down; a click needs the release on the same node

@@ -84,6 +84,9 @@ void Platform::pollEvents(const PlatformEvents& handlers) {
         case SDL_KEYUP:
             if (handlers.onKey) handlers.onKey(keyEventFromSdl(e.key.keysym.sym, e.type == SDL_KEYDOWN));
             break;
+        case SDL_TEXTINPUT:
+            if (handlers.onText) handlers.onText(e.text.text);
+            break;
         case SDL_MOUSEMOTION:
             if (handlers.onMouse) handlers.onMouse(MouseEvent{MouseEvent::Move, e.motion.x * toOutputX, e.motion.y * toOutputY});
             break;
@@ -155,6 +158,10 @@ SizeF Platform::screenSize() const {
 
 void Platform::centerWindow() {
     if (impl_->window) SDL_SetWindowPosition(impl_->window.get(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+void Platform::setWindowPosition(int left, int top) {
+    if (impl_->window) SDL_SetWindowPosition(impl_->window.get(), left, top);
 }
 
 double Platform::displayRefreshHz() const {

@@ -21,6 +21,7 @@ struct WindowOptions {
 struct PlatformEvents {
     std::function<void(const KeyEvent&)> onKey;
     std::function<void(const MouseEvent&)> onMouse;
+    std::function<void(const std::string&)> onText;   // typed characters, UTF-8
     std::function<void(int width, int height)> onResize;
     std::function<void()> onQuit;
 };
@@ -42,6 +43,7 @@ public:
     bool fullscreen() const;
     SizeF screenSize() const;                          // the desktop's size
     void centerWindow();
+    void setWindowPosition(int left, int top);         // in desktop pixels
     double displayRefreshHz() const;                   // 0 when unknown
     void setTitle(const std::string& title);
 

@@ -17,7 +17,7 @@ void TfMain::finDePartie() {
     layZoneJeu->visible = false;
     layGameOver->bringToFront();
     layGameOver->visible = true;
-    if (ajouterHighScore) ajouterHighScore();
+    ajouterHighScore();
     tGameloop.setEnabled(false);
     tFPS.setEnabled(false);
     // The running drain and the invincibility belong to the level that just ended.
@@ -33,9 +33,9 @@ void TfMain::btnBackToMenuClick() {
 }
 
 bool TfMain::afficherFPS() const {
-    return frmGameMenu && frmGameMenu->showFPS;
+    return settings.showFPS;
 }
 
 void TfMain::changerAfficherFPS(bool montrer) {
-    if (frmGameMenu) frmGameMenu->showFPS = montrer;
+    settings.showFPS = montrer;
 }

@@ -142,4 +142,5 @@ void TfMain::brancherEvenementsJeu() {
         if (e.down) FormKeyDown(e);
         else FormKeyUp(e);
     };
+    engine.onText = [this](const std::string& texte) { menuTexteTape(texte); };
 }

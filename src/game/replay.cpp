@@ -49,8 +49,14 @@ ReplayEvent lireLigne(const std::string& ligne, const std::string& source, int n
         if (champs.size() != 4) refuser(source, numero, ligne, "a click needs <x> <y>");
         event.kind = ReplayEvent::Kind::Click;
         if (!lireReel(champs[2], event.x) || !lireReel(champs[3], event.y)) refuser(source, numero, ligne, "bad click position");
+    } else if (genre == "text") {
+        // The characters are everything after "text " (spaces included), so a typed name comes back whole.
+        const size_t debutTexte = ligne.find(genre) + genre.size() + 1;
+        if (debutTexte > ligne.size()) refuser(source, numero, ligne, "missing the text typed");
+        event.kind = ReplayEvent::Kind::Text;
+        event.text = ligne.substr(debutTexte);
     } else {
-        refuser(source, numero, ligne, "unknown event \"" + genre + "\" (down, up or click)");
+        refuser(source, numero, ligne, "unknown event \"" + genre + "\" (down, up, click or text)");
     }
     return event;
 }
@@ -87,6 +93,7 @@ std::string formaterEvenementReplay(const ReplayEvent& event) {
         case ReplayEvent::Kind::Down: out << "down " << event.keyName; break;
         case ReplayEvent::Kind::Up: out << "up " << event.keyName; break;
         case ReplayEvent::Kind::Click: out << "click " << event.x << ' ' << event.y; break;
+        case ReplayEvent::Kind::Text: out << "text " << event.text; break;
     }
     return out.str();
 }
@@ -99,7 +106,7 @@ std::vector<ReplayEvent> ReplayPlayer::prendreTick(std::int64_t tick) {
 
 ReplayRecorder::ReplayRecorder(const std::string& path) : out_(path) {
     if (!out_) throw ReplayError(path + ": cannot create the replay file");
-    out_ << "# Zorlin replay: <tick> down|up <key>, <tick> click <x> <y>\n";
+    out_ << "# Zorlin replay: <tick> down|up <key>, <tick> click <x> <y>, <tick> text <characters>\n";
 }
 
 void ReplayRecorder::enregistrer(const ReplayEvent& event) {

@@ -1,5 +1,6 @@
 // Replays: the input events of a run with the game tick each arrived on, as plain text lines.
-// "<tick> down <key>", "<tick> up <key>", "<tick> click <x> <y>"; blank lines and "#" comments ignored.
+// "<tick> down <key>", "<tick> up <key>", "<tick> click <x> <y>", "<tick> text <characters>" (typed text,
+// everything after one space); blank lines and "#" comments ignored.
 #pragma once
 #include <cstdint>
 #include <fstream>
@@ -10,11 +11,12 @@
 #include <vector>
 
 struct ReplayEvent {
-    enum class Kind { Down, Up, Click };
+    enum class Kind { Down, Up, Click, Text };
     std::int64_t tick = 0;   // game ticks from the first frame of the level
     Kind kind = Kind::Down;
     std::string keyName;     // SDL's key name ("Right", "Space", "A") for Down and Up
     float x = 0, y = 0;      // window pixels for Click
+    std::string text;        // the characters typed, UTF-8, for Text
     bool operator==(const ReplayEvent&) const = default;
 };
 

@@ -27,6 +27,15 @@ struct EcouteSouris {
     }
 };
 
+struct EcouteTexte {
+    std::function<void(const std::string&)> suivant;
+    std::function<void(const std::string&)> noter;
+    void operator()(const std::string& texte) const {
+        noter(texte);
+        if (suivant) suivant(texte);
+    }
+};
+
 struct PremierTick {
     std::function<void()> suivant;
     std::function<void()> noter;
@@ -85,6 +94,17 @@ void OutilsPartie::avantTick(int pas) {
             enregistreur_->enregistrer(clic);
         }};
     }
+    if (enregistreur_ && !engine.onText.target<EcouteTexte>()) {
+        engine.onText = EcouteTexte{engine.onText, [this](const std::string& texte) {
+            ReplayEvent tape;
+            tape.kind = ReplayEvent::Kind::Text;
+            tape.tick = tickCourant();
+            tape.text = texte;
+            enregistreur_->enregistrer(tape);
+        }};
+    }
+    // A run from the front door (no --level) counts its ticks from the program's first step.
+    if (!premierTickVu_ && runner_.options().level.empty()) compterTicks();
     if (pas < 0) return;
     if (pas == 0) donner();   // headless: before the first events are dispatched
     // The level's first frame runs in the first step that finds the game loop enabled; from then on the
@@ -99,7 +119,12 @@ void OutilsPartie::avantTick(int pas) {
 void OutilsPartie::compterTicks() {
     premierTickVu_ = true;
     compteurTicks_.onTimer = [this] { ++ticksDepuisPremier_; };
-    compteurTicks_.enableOnGridOf(runner_.fenetre().tGameloop);
+    TfMain& fenetre = runner_.fenetre();
+    if (fenetre.tGameloop.enabled()) compteurTicks_.enableOnGridOf(fenetre.tGameloop);
+    else {   // from the program's start, at the tick period
+        compteurTicks_.setPeriod(runner_.options().tickPeriodMs);
+        compteurTicks_.setEnabled(true);
+    }
 }
 
 // The --give values, once, after the level start has set its own values.
@@ -121,6 +146,8 @@ void OutilsPartie::rejouer(std::int64_t tick) {
             engine.queueMouse(souris);
             souris.kind = eng::MouseEvent::Up;
             engine.queueMouse(souris);
+        } else if (event.kind == ReplayEvent::Kind::Text) {
+            engine.queueText(event.text);
         } else {
             engine.queueKey(eng::keyEventFromName(event.keyName, event.kind == ReplayEvent::Kind::Down));
         }

@@ -92,10 +92,12 @@ TEST_F(StagesTest, TheStageIsStoredBeforeItsEntryRuns) {
 TEST_F(StagesTest, MenuEntryTakesTheInputChoiceAndGamepadButtonsFromTheOptions) {
     demarrer();
     TGameMenu& menu = *fenetre->frmGameMenu;
-    menu.cbTypeControl = 1;
-    menu.btnJump = "0";
-    menu.btnAction = "2";
-    menu.btnPause = "7";
+    // The options as the panel's OK left them in config.dat: the menu entry reads them back.
+    menu.options.useJoypad = true;
+    menu.options.btnJump = "0";
+    menu.options.btnAction = "2";
+    menu.options.btnPause = "7";
+    fenetre->saveConfig();
     fenetre->progress.opacity = 0.7f;
     fenetre->mpMusiqueGameover.play();
     fenetre->afficherStage(TStage::menu);
@@ -112,8 +114,8 @@ TEST_F(StagesTest, MenuEntryTakesTheInputChoiceAndGamepadButtonsFromTheOptions) 
 TEST_F(StagesTest, MapEntryCopiesTheMusicAndSoundSwitchesAndStopsTheMenu) {
     demarrer();
     fenetre->afficherStage(TStage::menu);
-    fenetre->frmGameMenu->musics = false;
-    fenetre->frmGameMenu->sounds = false;
+    fenetre->settings.musics = false;
+    fenetre->settings.sounds = false;
     fenetre->afficherStage(TStage::map);
     EXPECT_FALSE(fenetre->progress.musiques);
     EXPECT_FALSE(fenetre->progress.sons);
@@ -125,13 +127,13 @@ TEST_F(StagesTest, MapEntryCopiesTheMusicAndSoundSwitchesAndStopsTheMenu) {
 
 TEST_F(StagesTest, StoryAndTutorialTakeTheOptionsSwitchesOnEntry) {
     demarrer();
-    fenetre->frmGameMenu->musics = false;
-    fenetre->frmGameMenu->sounds = true;
+    fenetre->settings.musics = false;
+    fenetre->settings.sounds = true;
     fenetre->afficherStage(TStage::howToPlay);
     EXPECT_FALSE(fenetre->frmGameHowToPlay->musiques);
     EXPECT_TRUE(fenetre->frmGameHowToPlay->sons);
-    fenetre->frmGameMenu->musics = true;
-    fenetre->frmGameMenu->sounds = false;
+    fenetre->settings.musics = true;
+    fenetre->settings.sounds = false;
     fenetre->frmGameHowToPlay->tChangementAction.setEnabled(true);
     fenetre->frmGameHowToPlaybtnPlayClick();
     EXPECT_EQ(fenetre->activeStage, TStage::history);
@@ -159,9 +161,9 @@ TEST_F(StagesTest, ContentLargerThanASmallWindowIsFittedIntoIt) {
 TEST_F(StagesTest, GameStageEntryPreparesTheZoneFromTheOptions) {
     demarrer();
     fenetre->afficherStage(TStage::menu);
-    fenetre->frmGameMenu->showFPS = false;
-    fenetre->frmGameMenu->nbVie = 4;
-    fenetre->frmGameMenu->cbTypeControl = 1;
+    fenetre->settings.showFPS = false;
+    fenetre->settings.nbVie = 4;
+    fenetre->settings.useJoypad = true;
     fenetre->progress.nomNiveau = "map";   // the run ends at once: what the entry did stays visible
     fenetre->afficherStage(TStage::jeu);
     EXPECT_FALSE(fenetre->lblFPS->visible);

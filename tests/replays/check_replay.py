@@ -3,11 +3,11 @@
 # Usage: check_replay.py ZORLIN FIXTURES_DIR CASE.expect WORK_DIR
 #
 # A case file holds directives and checks, one a line ("#" starts a comment):
-#   level NAME | frames N | replay FILE (default: CASE.replay beside the case) | give KEY=VALUE |
-#   difficulty 0|1|2 | seed N
+#   level NAME (none: the run starts at the front door) | frames N | replay FILE (default: CASE.replay
+#   beside the case) | give KEY=VALUE | difficulty 0|1|2 | seed N | window WxH
 #   <key.path> <op> <value>   with op one of == != < <= > >= ~= (~= : within 0.01), value a JSON literal;
 #   path parts are object keys or list indices ("level.plane1.recPlateforme.1.y").
-import json, os, subprocess, sys
+import json, os, shutil, subprocess, sys
 
 OPS = {
     '==': lambda a, b: a == b, '!=': lambda a, b: a != b, '<': lambda a, b: a < b, '<=': lambda a, b: a <= b,
@@ -23,7 +23,7 @@ def lire_cas(chemin):
             if not ligne:
                 continue
             mots = ligne.split(None, 2)
-            if mots[0] in ('level', 'frames', 'difficulty', 'seed'):
+            if mots[0] in ('level', 'frames', 'difficulty', 'seed', 'window'):
                 cas[mots[0]] = mots[1]
             elif mots[0] == 'replay':
                 cas['replay'] = os.path.join(os.path.dirname(chemin), mots[1])
@@ -33,7 +33,7 @@ def lire_cas(chemin):
                 cas['checks'].append((numero, mots[0], mots[1], json.loads(mots[2])))
             else:
                 sys.exit(f'{chemin}:{numero}: cannot read "{ligne}"')
-    for requis in ('level', 'frames'):
+    for requis in ('frames',):
         if requis not in cas:
             sys.exit(f'{chemin}: no "{requis}" line')
     return cas
@@ -58,13 +58,17 @@ def main():
     sortie = os.path.join(travail, nom + '.state.json')
     if os.path.exists(sortie):
         os.remove(sortie)
-    commande = [zorlin, '--headless', '--data-dir', os.path.join(travail, nom + '.data'), '--resources', fixtures,
-                '--level', cas['level'], '--frames', cas['frames'], '--dump-state', sortie]
+    donnees = os.path.join(travail, nom + '.data')
+    shutil.rmtree(donnees, ignore_errors=True)   # every run starts on a fresh per-user folder
+    commande = [zorlin, '--headless', '--data-dir', donnees, '--resources', fixtures,
+                '--frames', cas['frames'], '--dump-state', sortie]
+    if 'level' in cas:
+        commande += ['--level', cas['level']]
     if os.path.exists(cas['replay']):
         commande += ['--replay', cas['replay']]
     for don in cas['give']:
         commande += ['--give', don]
-    for option in ('difficulty', 'seed'):
+    for option in ('difficulty', 'seed', 'window'):
         if option in cas:
             commande += ['--' + option, cas[option]]
     env = dict(os.environ, SDL_VIDEODRIVER='dummy', SDL_AUDIODRIVER='dummy')

@@ -1,5 +1,6 @@
 // Window pictures: the head-up display's heart and diamond, the pause sign and the four icons of its strip
-// (music, sound, gamepad, frame rate; the game greys them when off) and the game-over title.
+// (music, sound, gamepad, frame rate; the game greys them when off), the game-over title, the high-score
+// medals and the ball of the menu's turning decoration.
 // They are painted at half size and doubled, so their pixels match the zoomed game.
 #include "catalogue.h"
 #include "pixel_font.h"
@@ -114,13 +115,37 @@ Canvas gameOver() {
     return full.crop(0, 0, 514, 198);
 }
 
+// A medal of the high-score table: a two-coloured ribbon over a shaded disc of the given metal.
+Canvas medal(const Ramp& metal) {
+    Canvas c(16, 16);
+    paintPart(c, polygonMask(16, 16, {{3, 0}, {7, 0}, {9, 7}, {6, 8}}), makeRamp(rgb(200, 40, 52)));
+    paintPart(c, polygonMask(16, 16, {{9, 0}, {13, 0}, {10, 8}, {7, 7}}), makeRamp(rgb(40, 90, 200)));
+    paintPart(c, circleMask(16, 16, {8, 10.5f}, 5.2f), metal, {1, 2, true});
+    return c.scaled(2);
+}
+
+// One ball of the menu's turning decoration: a shaded globe with a gold band, so its turn reads.
+Canvas decorationBall() {
+    Canvas c(32, 32);
+    const Ramp blue = {rgb(10, 30, 70), rgb(30, 80, 150), rgb(50, 120, 200), rgb(110, 180, 240), rgb(220, 240, 255)};
+    paintPart(c, circleMask(32, 32, {16, 16}, 15.2f), blue, {3, 6, true});
+    Mask band = rectMask(32, 32, 0, 13, 32, 6);
+    band.intersect(circleMask(32, 32, {16, 16}, 14.2f));
+    paintPart(c, band, makeRamp(rgb(236, 180, 40)), {1, 3, false}, false);
+    return c;
+}
+
 }  // namespace
 
 std::vector<Picture> paintInterface() {
     return {stillPicture("hud_coeur", hudHeart()),         stillPicture("hud_diamant", hudDiamond()),
             stillPicture("pause", pauseSign()),            stillPicture("pause_musique", musicIcon()),
             stillPicture("pause_son", soundIcon()),        stillPicture("pause_manette", gamepadIcon()),
-            stillPicture("pause_fps", fpsIcon()),          stillPicture("gameover", gameOver())};
+            stillPicture("pause_fps", fpsIcon()),          stillPicture("gameover", gameOver()),
+            stillPicture("medaille_or", medal(makeRamp(rgb(240, 190, 40)))),
+            stillPicture("medaille_argent", medal(makeRamp(rgb(196, 200, 212)))),
+            stillPicture("medaille_bronze", medal(makeRamp(rgb(196, 120, 60)))),
+            stillPicture("sphere_menu", decorationBall())};
 }
 
 }  // namespace art
