@@ -1,5 +1,5 @@
 // The pause toggle and the four option icons of the pause strip (music, sound, gamepad, frame rate).
-// The pause freezes the frames, the countdown and the element animations; it touches no timer.
+// The pause freezes the frames, the countdown, the run's energy drain and the element animations.
 #include "app/TfMain.h"
 
 void TfMain::basculerPause(bool avecImage) {
@@ -14,6 +14,9 @@ void TfMain::basculerPause(bool avecImage) {
         griserIcone(imgSound, !progress.sons);
         griserIcone(imgFPS, !afficherFPS());
         ajouterTempsEcoule();  // the countdown stops
+        // The run's drain is a timer of its own, which the frozen frames do not stop: left running, a
+        // pause taken mid-run would empty the gauge and cost a life while nobody plays.
+        tCourt.setEnabled(false);
         composantActif = 10;
         // The player that is sounding is the one that stops; it is the one that resumes.
         if (progress.musiques) {
