@@ -100,8 +100,7 @@ void TfMain::appliquerAchat(const std::string& cle) {
         progress.tEnnemiToucheDelais += 500;
         tEnnemiTouche.setInterval(progress.tEnnemiToucheDelais);
     } else if (cle == "cerise" && placeDansLaJauge) {
-        progress.nbEnergie += 25;
-        recMarqueurEnergie->width += 25;
+        mangerNourriture(1);
     } else if (cle == "meat" && placeDansLaJauge) {
         progress.nbEnergie = progress.maxEnergie;
         recMarqueurEnergie->width = progress.maxEnergie;
