@@ -523,7 +523,7 @@ public:
     std::string texteDiamants() const;   // "You have 3 diamonds."
 
     // ==== weather (src/fx) ====
-    std::unique_ptr<TMeteo> flocons;   // the running weather, replaced by the next weather level
+    std::unique_ptr<TMeteo> flocons;   // the running weather, replaced or dropped by the next level
     eng::Image* imgMeteo = nullptr;    // what the weather draws, inside layMeteo
     eng::Timer tMeteo{engine.scheduler(), 16};   // one weather step and drawing per frame
     void demarrerPluie();
@@ -531,4 +531,5 @@ public:
     void demarrerBrouillard();
     void layMeteoPaint();
     void demarrerMeteo(int nombre, TTypeGoutte type);
+    void arreterMeteo();
 };
