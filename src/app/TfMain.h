@@ -446,7 +446,7 @@ private:
     void construireGameOver();
     void construireAnimationsJeu();
     void brancherEvenementsJeu();
-    eng::MediaPlayer* musiqueEnPause = nullptr;   // the music the pause stopped, resumed on leaving it
+    eng::MediaPlayer* musiqueEnPause = nullptr;   // the music the pause holds, resumed on leaving it
     float largeurHUDPlacee = -1;
 public:
 

@@ -18,17 +18,19 @@ void TfMain::basculerPause(bool avecImage) {
         // pause taken mid-run would empty the gauge and cost a life while nobody plays.
         tCourt.setEnabled(false);
         composantActif = 10;
-        // The player that is sounding is the one that stops; it is the one that resumes.
+        // The player that is sounding is the one held where it is; it is the one that goes on from there.
         if (progress.musiques) {
             musiqueEnPause = musiqueChangee ? &MediaMusiqueBoss : &MediaMusique;
-            musiqueEnPause->stop();
+            musiqueEnPause->pause();
         }
     } else {
         progress.heureDebut = maintenant();  // the countdown resumes from where it stopped
         if (progress.musiques) {
             eng::MediaPlayer& musique = musiqueEnPause ? *musiqueEnPause : musiqueCourante();
             musique.setVolume(VOLUME_MUSIQUE);
-            musique.play();
+            musique.resume();
+        } else if (musiqueEnPause) {
+            musiqueEnPause->stop();   // switched off during the pause: the music is not left held
         }
         musiqueEnPause = nullptr;
         // The held keys were dropped when the pause began and their releases were ignored since: a run
