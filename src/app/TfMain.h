@@ -449,7 +449,7 @@ private:
     void construireGameOver();
     void construireAnimationsJeu();
     void brancherEvenementsJeu();
-    eng::MediaPlayer* musiqueEnPause = nullptr;   // the music the pause stopped, resumed on leaving it
+    eng::MediaPlayer* musiqueEnPause = nullptr;   // the music the pause holds, resumed on leaving it
     float largeurHUDPlacee = -1;
 public:
 
@@ -526,7 +526,7 @@ public:
     std::string texteDiamants() const;   // "You have 3 diamonds."
 
     // ==== weather (src/fx) ====
-    std::unique_ptr<TMeteo> flocons;   // the running weather, replaced by the next weather level
+    std::unique_ptr<TMeteo> flocons;   // the running weather, replaced or dropped by the next level
     eng::Image* imgMeteo = nullptr;    // what the weather draws, inside layMeteo
     eng::Timer tMeteo{engine.scheduler(), 16};   // one weather step and drawing per frame
     void demarrerPluie();
@@ -534,6 +534,7 @@ public:
     void demarrerBrouillard();
     void layMeteoPaint();
     void demarrerMeteo(int nombre, TTypeGoutte type);
+    void arreterMeteo();   // the running weather ends: no particles, no timer, nothing drawn
 
     // ==== main menu, options, saved games, high scores (src/menu) ====
     // ---- the menu's buttons and keys (menu_buttons.cpp) ----

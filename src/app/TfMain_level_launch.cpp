@@ -6,7 +6,6 @@
 
 void TfMain::initialiserFrame() {
     viderListes();
-    // TODO(bonus stages): empty the bonus-stage lists (enemies and gold items) too.
     vitesseXMax = 3.5f;
     vitesseXMaxCourt = 6.0f;
     vitesseXMaxEnMontee = 2.0f;

@@ -29,7 +29,10 @@ void TfMain::calculerDemiZoneJeu() {
 }
 
 void TfMain::FormResize() {
-    ajusterZoneJeu();
+    // A level on show keeps its fit: the zone filling the new window would uncentre a small level.
+    const bool niveauAffiche = layZoneJeu->visible && layNiveau && layNiveau->width > 0;
+    if (niveauAffiche) ajusterZoneAuNiveau();
+    else ajusterZoneJeu();
     calculerDemiZoneJeu();
     deplacerJoueur();
     const float W = layZoneJeu->width;

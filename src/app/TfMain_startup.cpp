@@ -85,7 +85,6 @@ void TfMain::FormDestroy() {
 void TfMain::libererListes() {
     initialiserConteneurs();
     viderListes();
-    // TODO(bonus stages): stop and free the bonus-stage gold items' animations, last to first.
 }
 
 void TfMain::viderListes() {

@@ -102,6 +102,7 @@ struct MediaPlayer::Impl {
     sdl::ChunkPtr chunk;
     int channel = -1;
     bool logicalPlaying = false;  // the state kept when nothing is audible
+    bool paused = false;          // held by pause(): the channel keeps the chunk and its position
 
     bool sounding() const {
         return audible() && chunk && Mix_Playing(channel) && Mix_GetChunk(channel) == chunk.get();
@@ -132,6 +133,14 @@ bool MediaPlayer::hasMedia() const { return impl_->chunk != nullptr; }
 
 void MediaPlayer::play() {
     if (!impl_->chunk) return;
+    if (impl_->paused) {
+        impl_->paused = false;
+        if (impl_->sounding()) {
+            Mix_Volume(impl_->channel, static_cast<int>(std::lround(volume_ * MIX_MAX_VOLUME)));
+            Mix_Resume(impl_->channel);
+            return;
+        }
+    }
     if (!audible()) {
         impl_->logicalPlaying = true;
         return;
@@ -141,13 +150,24 @@ void MediaPlayer::play() {
     Mix_PlayChannel(impl_->channel, impl_->chunk.get(), 0);
 }
 
+void MediaPlayer::pause() {
+    if (state() != MediaState::Playing) return;
+    impl_->paused = true;
+    impl_->logicalPlaying = false;
+    if (impl_->sounding()) Mix_Pause(impl_->channel);
+}
+
+void MediaPlayer::resume() { play(); }
+
 void MediaPlayer::stop() {
     impl_->logicalPlaying = false;
+    impl_->paused = false;
     if (impl_->sounding()) Mix_HaltChannel(impl_->channel);
 }
 
 MediaState MediaPlayer::state() const {
     if (!impl_->chunk) return MediaState::None;
+    if (impl_->paused) return MediaState::Paused;
     const bool playing = audible() ? impl_->sounding() : impl_->logicalPlaying;
     return playing ? MediaState::Playing : MediaState::Stopped;
 }
@@ -158,8 +178,11 @@ void MediaPlayer::setVolume(float v) {
 }
 
 void MediaPlayer::setCurrentTime(double seconds) {
-    // A chunk cannot seek: rewinding a sounding player restarts it; otherwise play starts at the beginning anyway.
-    if (seconds <= 0 && impl_->sounding()) Mix_PlayChannel(impl_->channel, impl_->chunk.get(), 0);
+    // A chunk cannot seek: rewinding a sounding player restarts it; a paused one stops, so that its next play
+    // starts at the beginning, as it does anyway for a stopped one.
+    if (seconds > 0) return;
+    if (impl_->paused) stop();
+    else if (impl_->sounding()) Mix_PlayChannel(impl_->channel, impl_->chunk.get(), 0);
 }
 
 double MediaPlayer::duration() const {

@@ -6,7 +6,7 @@
 
 namespace eng {
 
-enum class MediaState { None, Playing, Stopped };
+enum class MediaState { None, Playing, Paused, Stopped };
 
 class MediaPlayer {
 public:
@@ -20,12 +20,14 @@ public:
     const std::string& fileName() const { return fileName_; }
     bool hasMedia() const;
 
-    void play();                 // from the current position (the start after load or stop)
+    void play();                 // from the current position (the start after load or stop, where a pause held)
+    void pause();                // halt where it is, if sounding; play or resume goes on from there
+    void resume();               // the same as play: named for the end of a pause
     void stop();                 // halt and rewind
-    MediaState state() const;    // None without media; Playing while sounding; Stopped otherwise
+    MediaState state() const;    // None without media; Playing while sounding; Paused; Stopped otherwise
     void setVolume(float v);     // 0..1
     float volume() const { return volume_; }
-    void setCurrentTime(double seconds);  // only 0 is supported exactly (rewind)
+    void setCurrentTime(double seconds);  // only 0 is supported exactly (rewind; a paused player stops)
     double duration() const;     // seconds, 0 without media
 
 private:
@@ -45,4 +47,4 @@ public:
 
 }  // namespace eng
 // Note: without an open device (headless runs, tests) a player keeps a purely logical state:
-// play() makes it Playing until stop(), so runs stay deterministic.
+// play() makes it Playing until pause() or stop(), so runs stay deterministic.

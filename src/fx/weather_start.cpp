@@ -1,5 +1,5 @@
-// Starting the level's weather and showing it: the layer's size and zoom, the particle system of the
-// requested kind, and one weather step with its drawing per frame while the layer is shown.
+// Starting and stopping the level's weather and showing it: the layer's size and zoom, the particle system
+// of the requested kind, and one weather step with its drawing per frame while the layer is shown.
 #include <algorithm>
 #include "app/TfMain.h"
 #include "fx/weather_canvas.h"
@@ -29,6 +29,14 @@ void TfMain::demarrerMeteo(int nombre, TTypeGoutte type) {
     imgMeteo->height = height;
     imgMeteo->setBitmap(std::make_shared<eng::Bitmap>(static_cast<int>(width), static_cast<int>(height)));
     tMeteo.setEnabled(true);
+}
+
+// The previous level's particles, their stepping and their last drawing all go: a level without a weather
+// of its own shows none of the last one's.
+void TfMain::arreterMeteo() {
+    tMeteo.setEnabled(false);
+    flocons.reset();
+    imgMeteo->setBitmap(nullptr);
 }
 
 void TfMain::demarrerPluie() { demarrerMeteo(gouttes_pluie, TTypeGoutte::pluie); }

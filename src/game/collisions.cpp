@@ -104,13 +104,9 @@ bool TfMain::collisionBonus(IntPoint p) {
 
 void TfMain::mangerNourriture(int points) {
     if (!(progress.maxEnergie > progress.nbEnergie)) return;
-    progress.nbEnergie += static_cast<float>(points) * 25;
-    if (progress.nbEnergie + 4 >= recEnergie->width) {
-        recMarqueurEnergie->width = recEnergie->width - 4;  // the energy is capped at the gauge's size
-        progress.nbEnergie = recMarqueurEnergie->width;
-    } else {
-        recMarqueurEnergie->width = progress.nbEnergie;
-    }
+    // Whatever the food gives, the energy stops at the gauge's maximum.
+    progress.nbEnergie = std::min(progress.nbEnergie + static_cast<float>(points) * 25, progress.maxEnergie);
+    recMarqueurEnergie->width = progress.nbEnergie;
 }
 
 bool TfMain::collisionDecor(IntPoint p) {

@@ -73,6 +73,8 @@ void TfMain::gererTouches() {
         regarderHaut();
         hero.vitesseX = 0;
     } else if (!hero.estSurPlan2) {
+        // Up released: the preview ends at once, or its fade would run on over the restored front plane.
+        if (aniApercuPlan->running()) aniApercuPlan->stopAtCurrent();
         layNiveau->opacity = 1;
         layDecorDevant->opacity = 1;
         mettreScrollingPremierPlan();

@@ -95,6 +95,8 @@ void TfMain::frapperEnnemi(eng::Image& ennemi) {
     if (element->pv > 0)
         element->pv = std::max(0.0f, std::nearbyint(element->pv - static_cast<float>(progress.puissanceEpee)));
     if (std::lround(element->pv) == 0) {
+        // Only the hero's kills score: a barrel exploding where it lands is no kill.
+        progress.nbPoints += 10 * element->pvComplet;
         tuerEnnemi(&ennemi, true);
     } else {
         // The bar sits over the enemy in the plane's layer, which clearing a level leaves alone.

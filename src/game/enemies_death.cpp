@@ -1,4 +1,4 @@
-// An enemy's end (explosion, score, sound) and the patrol turnaround at the end of each stretch.
+// An enemy's end (explosion, sound) and the patrol turnaround at the end of each stretch.
 #include <algorithm>
 #include <cmath>
 #include "app/TfMain.h"
@@ -17,7 +17,6 @@ void TfMain::tuerEnnemi(eng::Image* ennemi, bool liberer) {
         }
         allumerLueursEnnemi(*ennemi, false);
         const ElementJeu* element = elementDe(*ennemi);
-        progress.nbPoints += 10 * (element ? element->pvComplet : 1);
         if (progress.sons) jouerSon(mpEnnemiMeurt, VOLUME_EFFET);
         eng::Node* conteneur = ennemi->parent();
         iExplosion->setParent(hero.estSurPlan2 ? layNiveau2 : layNiveau);

@@ -1,5 +1,5 @@
 // The pause toggle and the four option icons of the pause strip (music, sound, gamepad, frame rate).
-// The pause freezes the frames, the countdown and the element animations; it touches no timer.
+// The pause freezes the frames, the countdown, the run's energy drain and the element animations.
 #include "app/TfMain.h"
 
 void TfMain::basculerPause(bool avecImage) {
@@ -14,18 +14,23 @@ void TfMain::basculerPause(bool avecImage) {
         griserIcone(imgSound, !progress.sons);
         griserIcone(imgFPS, !afficherFPS());
         ajouterTempsEcoule();  // the countdown stops
+        // The run's drain is a timer of its own, which the frozen frames do not stop: left running, a
+        // pause taken mid-run would empty the gauge and cost a life while nobody plays.
+        tCourt.setEnabled(false);
         composantActif = 10;
-        // The player that is sounding is the one that stops; it is the one that resumes.
+        // The player that is sounding is the one held where it is; it is the one that goes on from there.
         if (progress.musiques) {
             musiqueEnPause = musiqueChangee ? &MediaMusiqueBoss : &MediaMusique;
-            musiqueEnPause->stop();
+            musiqueEnPause->pause();
         }
     } else {
         progress.heureDebut = maintenant();  // the countdown resumes from where it stopped
         if (progress.musiques) {
             eng::MediaPlayer& musique = musiqueEnPause ? *musiqueEnPause : musiqueCourante();
             musique.setVolume(VOLUME_MUSIQUE);
-            musique.play();
+            musique.resume();
+        } else if (musiqueEnPause) {
+            musiqueEnPause->stop();   // switched off during the pause: the music is not left held
         }
         musiqueEnPause = nullptr;
         // The held keys were dropped when the pause began and their releases were ignored since: a run

@@ -35,6 +35,7 @@ void demarrerNiveauDirect(TfMain& f, const CommandLine& options) {
     f.progress.niveau.clear();   // no zone run: a failed load goes back to the menu
     f.progress.nomNiveau = options.level;
     f.progress.nomNiveauBonus.clear();
+    f.progress.oneLife = true;   // as a zone entered from the map: no life lost yet in this run
     f.progress.saveTime = 0;
     f.progress.tempsEcouleTotal = 0;
     f.afficherStage(TStage::jeu);

@@ -72,9 +72,9 @@ void TfMain::prechargerImagesDesPlans() {
 
 void TfMain::lireMeteo(const std::string& valeur) {
     levelInfo.meteo = lowerCase(valeur);
+    arreterMeteo();   // an unknown word starts nothing and must not leave the last weather running
     if (levelInfo.meteo == "none") {
         layMeteo->visible = false;
-        tMeteo.setEnabled(false);
         return;
     }
     dimensionnerMeteo();

@@ -34,9 +34,10 @@ void TfMain::ouvrirBoutique(const std::string& destination) {
     const auto champs = splitFields(destination, ':');
     frmStore->lblTitle->text = champs[1];
     frmStore->lblMessage->text = remplacer(champs[2], "|", "\r\n");
-    if (progress.aEpee) frmStore->voiler(2, false);
-    if (progress.aEpee2) frmStore->voiler(3, false);
-    if (progress.aSuperBottes) frmStore->voiler(7, false);
+    // The veils are set both ways at every opening: a new game in the same run owns nothing again.
+    frmStore->voiler(2, !progress.aEpee);
+    frmStore->voiler(3, !progress.aEpee2);
+    frmStore->voiler(7, !progress.aSuperBottes);
     frmStore->position = {(engine.root().width - frmStore->width) * 0.5f,
                           (engine.root().height - frmStore->height) * 0.5f};
     frmStore->initialiser();
@@ -100,8 +101,7 @@ void TfMain::appliquerAchat(const std::string& cle) {
         progress.tEnnemiToucheDelais += 500;
         tEnnemiTouche.setInterval(progress.tEnnemiToucheDelais);
     } else if (cle == "cerise" && placeDansLaJauge) {
-        progress.nbEnergie += 25;
-        recMarqueurEnergie->width += 25;
+        mangerNourriture(1);
     } else if (cle == "meat" && placeDansLaJauge) {
         progress.nbEnergie = progress.maxEnergie;
         recMarqueurEnergie->width = progress.maxEnergie;

@@ -1,5 +1,5 @@
 // Sound rules: the file of a sound name, silence without the "sons" folder, a missing file keeping the
-// player's previous sound, restart-only-when-stopped, and the fixed volumes of effects and music.
+// player's previous sound, restart-only-when-stopped, the fixed volumes of effects and music, the pause.
 #include "app_fixture.h"
 #include "screens/TGameHistory.h"
 #include "screens/TGameIntro.h"
@@ -123,6 +123,29 @@ TEST_F(SoundsTest, ScreensUseTheMusicAndEffectVolumes) {
     EXPECT_EQ(fenetre->frmMap->mpMusique.fileName(), TfMain::cheminSon("MusicMap"));
     EXPECT_FLOAT_EQ(fenetre->frmMap->mpMusique.volume(), 1.0f);
     EXPECT_EQ(fenetre->frmMap->mpMusique.state(), eng::MediaState::Playing);
+}
+
+// The level music, the boss's included, is paused by the pause and goes on from there when it ends; music
+// switched off in the pause strip stays off, rewound.
+TEST_F(SoundsTest, ThePauseHoldsTheMusicWhereItIs) {
+    fournirSon("level");
+    demarrer();
+    struct Cas { bool boss, couperMusique; eng::MediaState apres; };
+    const Cas cas[] = {{false, false, eng::MediaState::Playing}, {true, false, eng::MediaState::Playing},
+                       {false, true, eng::MediaState::Stopped}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::to_string(c.boss) + std::to_string(c.couperMusique));
+        fenetre->progress.musiques = true;
+        fenetre->musiqueChangee = c.boss;
+        eng::MediaPlayer& musique = c.boss ? fenetre->MediaMusiqueBoss : fenetre->MediaMusique;
+        TfMain::chargerSon(musique, "level");
+        musique.play();
+        fenetre->basculerPause(true);
+        EXPECT_EQ(musique.state(), eng::MediaState::Paused);
+        if (c.couperMusique) fenetre->imgMusicsClick();
+        fenetre->basculerPause(true);
+        EXPECT_EQ(musique.state(), c.apres);
+    }
 }
 
 TEST_F(SoundsTest, StoryClickIsSilentWithSoundsOff) {

@@ -1,11 +1,12 @@
 // Media players: a missing or unreadable file leaves the player as it was; a real MP3 (encoded here
-// with lame) loads, plays, stops and takes a volume, with the logical state headless runs rely on.
+// with lame) loads, plays, pauses, stops and takes a volume, with the logical state headless runs rely on.
 #include <gtest/gtest.h>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <unistd.h>
 #include "engine/media.h"
 
@@ -90,6 +91,40 @@ TEST_F(MediaFiles, DecodedMp3PlaysStopsAndKeepsItsMediaOnAFailedLoad) {
     EXPECT_EQ(player.fileName(), mp3);
     EXPECT_EQ(player.state(), MediaState::Stopped);
     EXPECT_TRUE(player.hasMedia());
+}
+
+// A pause holds the position: resume (or play) goes on from it. A stop or a rewind forgets it.
+TEST_F(MediaFiles, PauseHoldsThePositionUntilResumeStopOrRewind) {
+    const std::string mp3 = encodedTone(0.5);
+    if (mp3.empty()) GTEST_SKIP() << "lame is not installed";
+    struct Case {
+        const char* steps;
+        MediaState expected;
+    };
+    const Case cases[] = {
+        {"play pause", MediaState::Paused},
+        {"play pause pause", MediaState::Paused},
+        {"play pause resume", MediaState::Playing},
+        {"play pause play", MediaState::Playing},
+        {"play pause stop", MediaState::Stopped},
+        {"play pause rewind", MediaState::Stopped},
+        {"pause", MediaState::Stopped},            // nothing sounding: nothing to hold
+        {"resume", MediaState::Playing},           // nothing held: from the current position, the start
+        {"play pause stop resume", MediaState::Playing},
+    };
+    for (const Case& c : cases) {
+        MediaPlayer player;
+        ASSERT_TRUE(player.load(mp3));
+        std::istringstream steps(c.steps);
+        for (std::string step; steps >> step;) {
+            if (step == "play") player.play();
+            else if (step == "pause") player.pause();
+            else if (step == "resume") player.resume();
+            else if (step == "stop") player.stop();
+            else player.setCurrentTime(0);
+        }
+        EXPECT_EQ(player.state(), c.expected) << c.steps;
+    }
 }
 
 TEST_F(MediaFiles, ManyPlayersSoundSideBySide) {

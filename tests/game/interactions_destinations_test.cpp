@@ -98,6 +98,25 @@ TEST_F(Destinations, AShopOpensPausedWithItsTitleGreetingAndCount) {
     }
 }
 
+// The silver sword is veiled until the bronze one is owned, the gold one until the silver one, the
+// stamina until the boots. The opens follow one another as in one run: a new game in between owns nothing.
+TEST_F(Destinations, TheVeilsFollowWhatIsOwnedAtEveryOpening) {
+    struct Cas { bool epee, epee2, bottes; };
+    const Cas cas[] = {{true, true, true}, {false, false, false}, {true, false, false}, {true, true, false},
+                       {false, false, true}, {false, false, false}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::to_string(c.epee) + std::to_string(c.epee2) + std::to_string(c.bottes));
+        fenetre->progress.aEpee = c.epee;
+        fenetre->progress.aEpee2 = c.epee2;
+        fenetre->progress.aSuperBottes = c.bottes;
+        agirSur("store:Black-smith:Welcome to my forge, traveler!");
+        EXPECT_EQ(fenetre->frmStore->estVoile(2), !c.epee);
+        EXPECT_EQ(fenetre->frmStore->estVoile(3), !c.epee2);
+        EXPECT_EQ(fenetre->frmStore->estVoile(7), !c.bottes);
+        fenetre->frmStorebtnForgeBackClick();
+    }
+}
+
 TEST_F(Destinations, AnExitPausesBehindTheLoadingPanelAndKeepsTheCountdown) {
     fenetre->progress.maxTime = 480000.0 / 86400000.0;
     fenetre->progress.tempsEcoule = 1000.0 / 86400000.0;

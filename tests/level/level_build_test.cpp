@@ -1,5 +1,6 @@
 // Building a level: the container each kind of element goes to on each plane, image names, sizes and
 // positions, sprite sheets, data slots, difficulty strings, random columns, paths, the barrel launcher.
+#include <algorithm>
 #include "level_fixture.h"
 #include "engine/effects.h"
 #include "level/element_images.h"
@@ -362,6 +363,31 @@ TEST_F(LevelBuild, DocumentValuesTitleWeatherAndHeroPictures) {
     doc["meteo"] = "none";
     charger();
     EXPECT_FALSE(f->layMeteo->visible);
+}
+
+// A level with a weather word the game does not know, loaded after one with weather: the layer is shown
+// empty; nothing of the previous weather steps or stays drawn in it.
+TEST_F(LevelBuild, AnUnknownWeatherStopsThePreviousOne) {
+    f->layZoneJeu->visible = true;
+    for (const char* avant : {"pluie", "neigeback", "brouillard"}) {
+        SCOPED_TRACE(avant);
+        doc["meteo"] = avant;
+        charger();
+        for (int i = 0; i < 3; ++i) {
+            clock.advance(16);
+            engine->step();
+        }
+        doc["meteo"] = "tempest";
+        charger();
+        EXPECT_TRUE(f->layMeteo->visible);
+        EXPECT_FALSE(f->flocons);
+        EXPECT_FALSE(f->tMeteo.enabled());
+        clock.advance(16);
+        engine->step();
+        const eng::BitmapPtr& dessin = f->imgMeteo->bitmap;
+        EXPECT_TRUE(!dessin || std::none_of(dessin->pixels().begin(), dessin->pixels().end(),
+                                            [](eng::AlphaColor p) { return eng::alphaOf(p) != 0; }));
+    }
 }
 
 TEST_F(LevelBuild, ParallaxLayers) {

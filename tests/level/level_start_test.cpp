@@ -1,5 +1,5 @@
-// Starting a level: the hero's start, arrival through an exit on either plane, the energy refill rules,
-// the restart after a death, the zone fitted to small levels, the vertical camera, the night overlay.
+// Starting a level: the hero's start, arrival through an exit on either plane, the energy refill rules, the
+// restart after a death, the zone fitted to small levels and across resizes, the vertical camera, the night.
 #include "level_fixture.h"
 
 class LevelStart : public LevelFixture {
@@ -109,6 +109,36 @@ TEST_F(LevelStart, TheZoneIsFittedToSmallLevels) {
         // The title sits over the level, clear of the countdown row and above the view's middle.
         EXPECT_GE(f->layNomNiveau->position.y, 35);
         EXPECT_LE(f->layNomNiveau->position.y + f->layNomNiveau->height, c.hauteur * 0.5f + 40);
+    }
+}
+
+// A resize to 1600 x 900 (640 x 360 level units) fits the zone as a level start in that window would.
+TEST_F(LevelStart, TheFitSurvivesAResize) {
+    struct Cas {
+        const char* quoi;
+        int colonnes, lignes;
+        eng::Align alignement;
+        float largeur, hauteur, x, y;
+    };
+    const Cas cas[] = {
+        {"large level", 141, 49, eng::Align::Client, 640, 360, 0, 0},
+        {"house interior: shorter", 25, 5, eng::Align::VertCenter, 640, 160, 0, 250},
+        {"small room: both", 10, 5, eng::Align::Center, 320, 160, 400, 250},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        engine->root().width = 1000;
+        engine->root().height = 576;
+        demarrer(c.colonnes, c.lignes, 1, 4);
+        engine->root().width = 1600;
+        engine->root().height = 900;
+        f->FormResize();
+        EXPECT_EQ(f->layZoneJeu->align, c.alignement);
+        EXPECT_NEAR(f->layZoneJeu->width, c.largeur, 0.01);
+        EXPECT_NEAR(f->layZoneJeu->height, c.hauteur, 0.01);
+        EXPECT_NEAR(f->layZoneJeu->position.x, c.x, 0.01);
+        EXPECT_NEAR(f->layZoneJeu->position.y, c.y, 0.01);
+        EXPECT_NEAR(f->layHUD->width, c.largeur, 0.01);
     }
 }
 
