@@ -11,12 +11,14 @@ std::vector<ReplayEvent> lire(const std::string& texte) {
 }
 
 TEST(Replay, ReadsKeysClicksCommentsAndBlankLines) {
-    const auto events = lire("# a walk\n\n0 down Right\r\n  12 up Right\n12 down Left Ctrl\n40 click 500 288.5\n");
-    ASSERT_EQ(events.size(), 4u);
+    const auto events =
+        lire("# a walk\n\n0 down Right\r\n  12 up Right\n12 down Left Ctrl\n40 click 500 288.5\n41 text  a b \r\n");
+    ASSERT_EQ(events.size(), 5u);
     EXPECT_EQ(events[0], (ReplayEvent{0, ReplayEvent::Kind::Down, "Right", 0, 0}));
     EXPECT_EQ(events[1], (ReplayEvent{12, ReplayEvent::Kind::Up, "Right", 0, 0}));
     EXPECT_EQ(events[2], (ReplayEvent{12, ReplayEvent::Kind::Down, "Left Ctrl", 0, 0}));
     EXPECT_EQ(events[3], (ReplayEvent{40, ReplayEvent::Kind::Click, "", 500, 288.5f}));
+    EXPECT_EQ(events[4], (ReplayEvent{41, ReplayEvent::Kind::Text, "", 0, 0, " a b "}));   // typed spaces kept
 }
 
 TEST(Replay, RefusesBadLinesNamingThem) {
@@ -31,6 +33,7 @@ TEST(Replay, RefusesBadLinesNamingThem) {
         {"3 click 10 y\n", "test.replay:1:"},
         {"5 down Right\n# fine\n4 up Right\n", "test.replay:3:"},   // ticks never go backwards
         {"7\n", "test.replay:1:"},
+        {"0 down Right\n7 text\n", "test.replay:2:"},
     };
     for (const Cas& c : cas) {
         try {
@@ -45,7 +48,8 @@ TEST(Replay, RefusesBadLinesNamingThem) {
 TEST(Replay, FormattedEventsReadBackUnchanged) {
     const std::vector<ReplayEvent> events = {{0, ReplayEvent::Kind::Down, "Space", 0, 0},
                                              {3, ReplayEvent::Kind::Up, "Space", 0, 0},
-                                             {9, ReplayEvent::Kind::Click, "", 12.5f, 300}};
+                                             {9, ReplayEvent::Kind::Click, "", 12.5f, 300},
+                                             {9, ReplayEvent::Kind::Text, "", 0, 0, "ZOË 2"}};
     std::string texte;
     for (const auto& e : events) texte += formaterEvenementReplay(e) + "\n";
     EXPECT_EQ(lire(texte), events);
