@@ -81,6 +81,7 @@ public:
     void frmGameHistorybtnPlayClick();
     // Gives the game zone the window's size in its own units (window size divided by its zoom).
     void ajusterZoneJeu();
+    void ajusterMenu();   // the menu frame's zoom for the window's size
     // The zoom for a display mode: 2.5 in a window; in full screen wider than 1920, SCALE_INITIALE grown in
     // proportion to the width; otherwise full screen keeps the current SCALE.
     float scalePourAffichage(bool pleinEcran, float largeurFenetre) const;

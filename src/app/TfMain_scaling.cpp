@@ -1,5 +1,6 @@
 // The scaling model and window repaint bookkeeping: the game zone is laid out in level units and zoomed
 // by SCALE; the camera works from half the visible area; repaints are counted for the FPS display.
+#include <algorithm>
 #include "app/TfMain.h"
 #include "level/TScrolling.h"
 #include "screens/TGameMenu.h"
@@ -28,7 +29,15 @@ void TfMain::calculerDemiZoneJeu() {
     }
 }
 
+// The menu is laid out for the 1000 x 576 design window; a larger window shows it larger, in proportion.
+void TfMain::ajusterMenu() {
+    const eng::Layout& fenetre = engine.root();
+    const float echelle = std::max(1.f, std::min(fenetre.width / 1000.f, fenetre.height / 576.f));
+    frmGameMenu->scale = {echelle, echelle};
+}
+
 void TfMain::FormResize() {
+    ajusterMenu();
     // A level on show keeps its fit: the zone filling the new window would uncentre a small level.
     const bool niveauAffiche = layZoneJeu->visible && layNiveau && layNiveau->width > 0;
     if (niveauAffiche) ajusterZoneAuNiveau();

@@ -104,6 +104,7 @@ void TfMain::entrerMenu() {
     input.bindings.bAction = settings.btnAction;
     input.bindings.bPause = settings.btnPause;
     appliquerResolution();
+    ajusterMenu();
     montrerDevant(menu);
     frmMap->visible = false;
     frmGameIntro->visible = false;
