@@ -3,10 +3,14 @@
 #include <cmath>
 #include "app/TfMain.h"
 
+// Moving platforms, bonuses and animated decor run within one and a half game-zone widths of the hero. The
+// width is the reference window's (1000 pixels at the zoom of 2.5), not the real one: a bigger window must
+// not start a lift earlier, or every jump timed in a window would miss in full screen.
 void TfMain::gererAnimations() {
     if (levelInfo.needConsole) return;
+    constexpr float LARGEUR_ZONE_REFERENCE = 1000 / 2.5f;
     const float x = static_cast<float>(getPositionJoueur().x);
-    const float largeur = layZoneJeu->width;
+    const float largeur = LARGEUR_ZONE_REFERENCE;
     const float de = x - 1.5f * largeur, a = x + 1.5f * largeur;
     for (eng::Node* conteneur : {static_cast<eng::Node*>(recDecorAnime), static_cast<eng::Node*>(recBonus),
                                  static_cast<eng::Node*>(recPlateforme), static_cast<eng::Node*>(recPlateformeTournante),

@@ -1,6 +1,7 @@
 # Plays a replay of a shipped level headless and checks that it ends in the next level, or, for a bonus stage,
 # that its run ends the way the replay says: "won", "short" (the time ran out with too few gold) or "cloud".
-# usage: finish_level.py ZORLIN LEVEL REPLAY FRAMES NEXT_LEVEL|OUTCOME WORK_DIR [easy|normal|hard]
+# usage: finish_level.py ZORLIN LEVEL REPLAY FRAMES NEXT_LEVEL|OUTCOME WORK_DIR [easy|normal|hard [WxH]]
+# The window size (default the game's 1000 x 576) must not change where the level's moving parts are.
 import json
 import os
 import subprocess
@@ -44,13 +45,14 @@ def bonus_problems(level, outcome, state):
 def main():
     zorlin, level, replay, frames, next_level, work = sys.argv[1:7]
     difficulty = sys.argv[7] if len(sys.argv) > 7 else 'normal'
+    window = sys.argv[8] if len(sys.argv) > 8 else '1000x576'
     os.makedirs(work, exist_ok=True)
-    # Each run has its own files: ctest may play the same replay at several difficulties at once.
-    run_name = '%s_%s' % (os.path.splitext(os.path.basename(replay))[0], difficulty)
+    # Each run has its own files: ctest may play the same replay at several difficulties and sizes at once.
+    run_name = '%s_%s_%s' % (os.path.splitext(os.path.basename(replay))[0], difficulty, window)
     dump = os.path.join(work, run_name + '.dump.json')
     command = [zorlin, '--headless', '--data-dir', os.path.join(work, run_name + '.data'), '--level', level,
                '--difficulty', str(DIFFICULTIES[difficulty]), '--frames', frames, '--replay', replay,
-               '--dump-state', dump]
+               '--dump-state', dump, '--window', window]
     run = subprocess.run(command, capture_output=True, text=True, timeout=300)
     if run.returncode != 0:
         print(run.stdout, run.stderr)
@@ -67,9 +69,9 @@ def main():
     # Leaving for the world map ends the zone run: the map stage is shown instead of a level.
     reached = 'map' if state.get('activeStage') == 'map' else state.get('niveauEnCours', '')
     if reached.lower() != next_level.lower():
-        print('the replay of %s (%s) ends in "%s", not in "%s"' % (level, difficulty, reached, next_level))
+        print('the replay of %s (%s, %s) ends in "%s", not in "%s"' % (level, difficulty, window, reached, next_level))
         return 1
-    print('%s (%s) finished: now in %s' % (level, difficulty, reached))
+    print('%s (%s, %s) finished: now in %s' % (level, difficulty, window, reached))
     return 0
 
 
