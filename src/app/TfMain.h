@@ -446,6 +446,11 @@ private:
     eng::Label* ajouterCompteur(eng::Node& bloc, const std::string& nomIcone, const std::string& nomLabel);
     void construireHUD();
     void placerHUD();
+    float zoomHUD() const;        // the band's zoom in the game zone, for the window's height
+    void ajusterFondHUD();        // the left plate's width follows the energy gauge
+    static constexpr float POSITION_JAUGE = 32;   // the gauge frame's x, right of its bolt
+    eng::Rectangle* recFondHUD = nullptr;         // the plates under the left column and the top-right row
+    eng::Rectangle* recFondHUDDroite = nullptr;
     void construirePause();
     void construireGameOver();
     void construireAnimationsJeu();

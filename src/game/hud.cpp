@@ -36,6 +36,19 @@ eng::Layout* ajouterBloc(eng::Node& parent, const char* nom, float y, float haut
     return bloc;
 }
 
+// A dark rounded plate under a group of the head-up display, so the level and the weather never show
+// through its numbers.
+eng::Rectangle* ajouterPlaque(eng::Node& parent, const char* nom) {
+    auto* plaque = parent.add<eng::Rectangle>();
+    plaque->name = nom;
+    plaque->hitTest = false;
+    plaque->fill.color = 0xC0101828;
+    plaque->strokeColor = 0x60FFFFFF;
+    plaque->strokeThickness = 1;
+    plaque->xRadius = plaque->yRadius = 6;
+    return plaque;
+}
+
 }  // namespace
 
 // A picture of the resources, or an empty one when the art is missing (the game runs without it).
@@ -73,26 +86,36 @@ void TfMain::construireHUD() {
     gauche->hitTest = false;
     gauche->width = 179;
     gauche->height = layHUD->height;
-    gauche->opacity = 0.8f;
+    // Opaque, unlike the band's first design (0.8): on its plate the rain and the level must not show through.
+    gauche->opacity = 1;
+    recFondHUD = ajouterPlaque(*gauche, "recFondHUD");
+    recFondHUD->position = {2, 2};
+    recFondHUD->height = 118;
 
     layEnergie = ajouterBloc(*gauche, "layEnergie", 0, 35);
+    ajouterIcone(*layEnergie, "hud_energie", 5, 5);
     if (recEnergie) {
         recEnergie->setParent(layEnergie);
-        recEnergie->position = {5, 5};
+        recEnergie->position = {POSITION_JAUGE, 5};
         recEnergie->height = 25;
         recMarqueurEnergie->position = {2, 2};
         recMarqueurEnergie->height = 21;
     }
     auto* points = ajouterBloc(*gauche, "layPoints", 35, 25);
+    ajouterIcone(*points, "hud_points", 5, 1);
     lblNbPoints = ajouterTexte(*points, "lblNbPoints", 16);
-    lblNbPoints->position = {5, 0};
-    lblNbPoints->width = 170;
+    lblNbPoints->position = {35, 0};
+    lblNbPoints->width = 140;
     lblNbPoints->height = 25;
     layVie = ajouterBloc(*gauche, "layVie", 60, 30);
     lblNbVie = ajouterCompteur(*layVie, "hud_coeur", "lblNbVie");
     layDiamants = ajouterBloc(*gauche, "layDiamants", 90, 30);
     lblNbBonus = ajouterCompteur(*layDiamants, "hud_diamant", "lblNbBonus");
 
+    recFondHUDDroite = ajouterPlaque(*layHUD, "recFondHUDDroite");
+    recFondHUDDroite->height = 35;
+    lblChrono->bringToFront();   // made with the band, before its plate
+    lblFPS->bringToFront();
     // The plane indicator: a rounded square with a white outline around the plane number.
     auto* cadrePlan = layHUD->add<eng::Rectangle>();
     cadrePlan->name = "layPlan";
@@ -143,13 +166,30 @@ void TfMain::construireHUD() {
 // The band spans the game zone, which is laid out in zoomed units: the right-hand row follows the
 // zone's own width, not the window's, or it would sit past the right edge of the view.
 void TfMain::placerHUD() {
-    layHUD->width = layZoneJeu->width;
+    layHUD->scale = {zoomHUD(), zoomHUD()};
+    layHUD->width = layZoneJeu->width / layHUD->scale.x;
+    ajusterFondHUD();
     const float largeur = layHUD->width;
     if (largeur == largeurHUDPlacee) return;
     largeurHUDPlacee = largeur;
     lblChrono->position = {largeur - 96, 0};
     layPlan->position = {largeur - 96 - 32 - 5, 1.5f};
+    recFondHUDDroite->position = {largeur - 96 - 32 - 10, 0};
+    recFondHUDDroite->width = 96 + 32 + 10;
     lblFPS->position = {largeur - 96 - 32 - 10 - lblFPS->width, 0};
     // The level title is not in this row: at the default window the zone is 400 units wide and the row
     // has no room left between the gauge block and the countdown; the level start centres it below.
+}
+
+// The band is drawn at its full size from a 1080-pixel-high window up; a smaller window shrinks it (down to
+// 60 %), or at 1000 x 576 the left column would cover half the view's height.
+float TfMain::zoomHUD() const {
+    return std::clamp(engine.root().height / 1080.f, 0.6f, 1.f);
+}
+
+// The left plate holds the gauge, which grows with each energy bought.
+void TfMain::ajusterFondHUD() {
+    if (!recFondHUD) return;
+    const float finJauge = recEnergie ? POSITION_JAUGE + recEnergie->width + 5 : 0;
+    recFondHUD->width = std::max(175.f, finJauge);
 }

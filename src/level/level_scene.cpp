@@ -104,7 +104,7 @@ void TfMain::creerSceneNiveau() {
     recMarqueurEnergie = recEnergie->add<eng::Rectangle>();
     recMarqueurEnergie->name = "recMarqueurEnergie";
     recMarqueurEnergie->hitTest = false;
-    recMarqueurEnergie->fill.color = 0xFF2D5F9D;
+    recMarqueurEnergie->fill.color = 0xFF3FA4F0;   // a bright blue that reads on the dark plate
     recMarqueurEnergie->strokeVisible = false;
     recMarqueurEnergie->position = {2, 2};
     recMarqueurEnergie->width = progress.maxEnergie;

@@ -114,6 +114,7 @@ void TfMain::initialiserNiveau(bool complet, int initX, int initY, int plan) {
     hero.vitesseX = 0;
     hero.vitesseY = 0;
     recEnergie->width = progress.maxEnergie + 4;
+    ajusterFondHUD();
     calculerDemiZoneJeu();
     if (complet) demarrerComplet(initX, initY);
     else {

@@ -91,6 +91,7 @@ void TfMain::appliquerAchat(const std::string& cle) {
         if (progress.maxEnergie < 175) {
             recEnergie->width += 25;
             progress.maxEnergie += 25;
+            ajusterFondHUD();
         }
     } else if (cle == "onelife") {
         progress.nbVie += 1;

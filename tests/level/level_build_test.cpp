@@ -407,3 +407,24 @@ TEST_F(LevelBuild, ParallaxLayers) {
     EXPECT_EQ(f->listeScrollings.size(), 2u);
     EXPECT_EQ(f->layZoneJeu->firstChildOfType<TScrolling>(), f->listeScrollings[0]);
 }
+
+// The head-up display is drawn over the weather, whether the weather falls in front of the level or behind it,
+// after the frame's layering and after the foreground strips are brought forward.
+TEST_F(LevelBuild, TheHeadUpDisplayStaysAboveTheWeather) {
+    const auto rang = [this](const eng::Node* couche) {
+        const auto& enfants = f->layZoneJeu->children();
+        return std::find_if(enfants.begin(), enfants.end(), [couche](const auto& e) { return e.get() == couche; }) -
+               enfants.begin();
+    };
+    f->layZoneJeu->visible = true;
+    for (const char* meteo : {"pluie", "pluieback", "neige", "neigeback", "brouillard"}) {
+        SCOPED_TRACE(meteo);
+        doc["meteo"] = meteo;
+        charger();
+        f->animerMeteo();
+        EXPECT_GT(rang(f->layHUD), rang(f->layMeteo));
+        f->mettreScrollingPremierPlan();
+        EXPECT_GT(rang(f->layHUD), rang(f->layMeteo));
+        EXPECT_EQ(rang(f->layHUD), static_cast<long>(f->layZoneJeu->childCount()) - 1);
+    }
+}

@@ -1,7 +1,8 @@
-// Window pictures: the head-up display's heart and diamond, the pause sign and the four icons of its strip
-// (music, sound, gamepad, frame rate; the game greys them when off), the game-over title, the high-score
+// Window pictures: the head-up display's icons (heart, diamond, coin, bolt), the pause sign and the four icons
+// of its strip (music, sound, gamepad, frame rate; the game greys them when off), the game-over title, the high-score
 // medals and the ball of the menu's turning decoration.
 // They are painted at half size and doubled, so their pixels match the zoomed game.
+#include <cmath>
 #include "catalogue.h"
 #include "pixel_font.h"
 
@@ -29,6 +30,27 @@ Canvas hudDiamond() {
                 c.set(x, y, y < 6 ? (x < 8 ? common::diamond.highlight : common::diamond.light)
                                   : (x < 6 ? common::diamond.light : (x < 10 ? common::diamond.base : common::diamond.dark)));
     outline(c, common::diamond.outline);
+    return c.scaled(2);
+}
+
+// The points' coin: a gold disc with a star stamped in it.
+Canvas hudCoin() {
+    Canvas c(16, 16);
+    paintPart(c, circleMask(16, 16, {8, 8}, 7.2f), makeRamp(rgb(240, 190, 40)), {1, 2, true});
+    std::vector<Vec> star;
+    for (int n = 0; n < 10; ++n) {
+        const float angle = -1.5708f + n * 0.6283f, radius = n % 2 == 0 ? 4.6f : 2.0f;
+        star.push_back({8 + radius * std::cos(angle), 8.3f + radius * std::sin(angle)});
+    }
+    fillMask(c, polygonMask(16, 16, star), rgb(255, 244, 190));
+    return c.scaled(2);
+}
+
+// The energy gauge's bolt: a yellow zig-zag with a dark outline, readable on sky and plate alike.
+Canvas hudBolt() {
+    Canvas c(16, 16);
+    const Mask bolt = polygonMask(16, 16, {{9.5f, 0.5f}, {3, 9}, {7.5f, 9}, {5.5f, 15.5f}, {13, 6.5f}, {8.5f, 6.5f}});
+    paintPart(c, bolt, makeRamp(rgb(250, 214, 40)), {1, 2, true});
     return c.scaled(2);
 }
 
@@ -139,6 +161,7 @@ Canvas decorationBall() {
 
 std::vector<Picture> paintInterface() {
     return {stillPicture("hud_coeur", hudHeart()),         stillPicture("hud_diamant", hudDiamond()),
+            stillPicture("hud_points", hudCoin()),         stillPicture("hud_energie", hudBolt()),
             stillPicture("pause", pauseSign()),            stillPicture("pause_musique", musicIcon()),
             stillPicture("pause_son", soundIcon()),        stillPicture("pause_manette", gamepadIcon()),
             stillPicture("pause_fps", fpsIcon()),          stillPicture("gameover", gameOver()),
