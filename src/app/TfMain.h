@@ -467,6 +467,7 @@ public:
     void creerInteractions();
 
     // ---- specials, signs and exits (specials.cpp, specials_action.cpp, level_exit.cpp) ----
+    void effacerTitreNiveau();   // hides the level's title at once (a bubble is about to show)
     void agirSurSpecial();
     void teleporterJoueur(const std::vector<std::string>& parts);
     void aniGotoFinish();

@@ -5,6 +5,7 @@
 void TfMain::commencerSortieNiveau() {
     progress.saveTime = (progress.maxTime - progress.tempsEcoule) - (maintenant() - progress.heureDebut);
     basculerPause(false);
+    recInfoSpecial->visible = false;   // the exit's bubble would show through the "Loading..." panel
     recWaiting->visible = true;
     recWaiting->bringToFront();
     PixelateEffect->enabled = true;

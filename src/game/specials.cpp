@@ -24,6 +24,11 @@ void fondreMasque(eng::Image& masque) {
 
 }  // namespace
 
+void TfMain::effacerTitreNiveau() {
+    if (aniNomNiveau->running()) aniNomNiveau->stopAtCurrent();
+    layNomNiveau->opacity = 0;
+}
+
 void TfMain::gererSpeciaux(const TResultatCollision& special) {
     eng::Layout& plan = hero.estSurPlan2 ? *layNiveau2 : *layNiveau;
     if (!special.trouve) {
@@ -52,12 +57,14 @@ void TfMain::gererSpeciaux(const TResultatCollision& special) {
         }
         return;
     }
-    if (element->message.empty()) return;
+    // Once the exit's transition runs, its bubble stays hidden under the "Loading..." panel.
+    if (element->message.empty() || recWaiting->visible) return;
     recInfoSpecial->position.x = std::nearbyint(joueur->position.x);
     const float audessus = joueur->position.y - 10 - recInfoSpecial->height;
     recInfoSpecial->position.y = audessus > 0 ? audessus : joueur->position.y + 10;
     recInfoSpecial->visible = true;
     recInfoSpecial->bringToFront();
+    effacerTitreNiveau();   // the level's title would sit across the bubble's text
     lblInfoSpecial->text = element->message;
     destinationBulle = element->destination;
     bulleDemandeConsole = genre == GenreSpecial::sortie && levelInfo.needConsole && !progress.consoleAttrapee;

@@ -28,6 +28,7 @@ void progression(const TfMain& f, EtatJson& etat) {
     etat["recInfoSpecial"] = {{"visible", f.recInfoSpecial->visible},
                               {"text", f.lblInfoSpecial ? f.lblInfoSpecial->text : std::string()},
                               {"destination", f.destinationBulle}};
+    etat["titreNiveauOpacity"] = f.layNomNiveau ? f.layNomNiveau->opacity : 0.0f;
     etat["niveauEnCours"] = f.levelInfo.nomNiveauCharge;
     etat["niveauBonus"] = f.levelInfo.niveauBonus;
     etat["needConsole"] = f.levelInfo.needConsole;
