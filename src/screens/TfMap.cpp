@@ -5,6 +5,7 @@
 namespace {
 
 constexpr eng::AlphaColor VIOLET_SOMBRE = 0xFF9400D3;
+constexpr CadreZone CADENAS{0, 0, 129, 113};   // the padlock's size on the 1920 x 1080 painting
 
 // A looping, auto-reversing sinusoidal swing of `propriete` between two values.
 eng::FloatAnimation* balancier(eng::Node& parent, const std::string& nom, const char* propriete, float de,
@@ -46,7 +47,7 @@ TfMap::TfMap() {
 
     iMap = add<eng::Image>();
     iMap->name = "iMap";
-    iMap->align = eng::Align::Client;
+    iMap->align = eng::Align::Contents;   // under the bottom strip too
     iMap->hitTest = false;
 
     for (size_t n = 0; n < zonesCarte.size(); ++n) zones[n] = creerZone(zonesCarte[n]);
@@ -92,8 +93,6 @@ ZoneAffichee TfMap::creerZone(const ZoneCarte& zone) {
     if (!zone.cadenas) return z;
     z.cadenas = z.image->add<eng::Image>();
     z.cadenas->name = zone.cadenas;
-    z.cadenas->width = 129;
-    z.cadenas->height = 113;
     z.cadenas->align = eng::Align::Center;
     z.cadenas->rotationAngle = -15;
     z.cadenas->hitTest = false;   // a click on the padlock reaches the zone, which refuses it
@@ -108,6 +107,12 @@ void TfMap::placerZones(float W, float H) {
         z.image->position = {cadre.x, cadre.y};
         z.image->width = cadre.w;
         z.image->height = cadre.h;
+        // The padlock grows and shrinks with the painting, so a small window still shows the zone under it.
+        if (z.cadenas) {
+            const CadreZone cadenas = placerSurFenetre(CADENAS, W, H);
+            z.cadenas->width = cadenas.w;
+            z.cadenas->height = cadenas.h;
+        }
     }
 }
 

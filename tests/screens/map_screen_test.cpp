@@ -204,6 +204,9 @@ TEST_F(MapScreenTest, TheZonesFollowTheWindowAndTheDumpShowsThem) {
     EXPECT_EQ(chateau["name"], "castle");
     EXPECT_EQ(chateau["padlock"], true);
     EXPECT_EQ(chateau["pulsing"], false);
+    // The padlock keeps its size on the painting: 129 x 113 on the 1920 x 1080 reference.
+    EXPECT_NEAR(zone("castle").cadenas->width, 73.91, 0.005);
+    EXPECT_NEAR(zone("castle").cadenas->height, 62.78, 0.005);
     EXPECT_EQ(etat["composantActif"], fenetre->composantActif);
     EXPECT_EQ(etat["highlight"]["on"], false);
 }
