@@ -179,6 +179,23 @@ TEST_F(MapScreenTest, ASavedGameLoadedOntoTheMapEntersTheForestAfresh) {
     EXPECT_TRUE(fenetre->tGameloop.enabled());
 }
 
+TEST_F(MapScreenTest, ThePointerLightsWhatItIsOver) {
+    fenetre->afficherStage(TStage::map);
+    const auto survoler = [&](eng::Node& node) {
+        const eng::PointF centre = node.localToAbsolute({node.width / 2, node.height / 2});
+        engine->queueMouse({eng::MouseEvent::Move, centre.x, centre.y});
+        avancer(16);
+    };
+    survoler(*zone("forest").image);
+    EXPECT_TRUE(zone("forest").survol->enabled);
+    survoler(*zone("castle").image);   // a padlocked zone lights too, though it refuses clicks
+    EXPECT_FALSE(zone("forest").survol->enabled);
+    EXPECT_TRUE(zone("castle").survol->enabled);
+    survoler(*carte().Image2);
+    EXPECT_FALSE(zone("castle").survol->enabled);
+    EXPECT_TRUE(carte().Image2->firstChildOfType<eng::GlowEffect>()->enabled);
+}
+
 TEST_F(MapScreenTest, TheBackButtonLeadsToTheMenu) {
     fenetre->afficherStage(TStage::map);
     cliquer(*carte().Image2);
