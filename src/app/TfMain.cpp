@@ -41,6 +41,7 @@ TfMain::TfMain(eng::Engine& engine, const std::vector<std::string>& resourceDirs
     creerInteractions();   // world: specials, enemies, sword, bonus stages, shop
 
     brancherMenu();
+    brancherCarte();
     enregistrerEtatMenu();
     frmGameIntro->aniLibelle->onFinish = [this](eng::Animation&) { frmGameIntroaniLibelleFinish(); };
     tFPS.onTimer = [this] { tFPSTimer(); };

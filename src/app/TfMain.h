@@ -37,6 +37,7 @@ class LevelDocument;
 struct Placement;
 class TGameMenu;
 class TfMap;
+struct ZoneAffichee;
 class TfStore;
 class TGameHistory;
 class TGameHowToPlay;
@@ -590,4 +591,14 @@ public:
     // the reason the name entry or the load list would refuse otherwise.
     std::optional<std::string> entrerParLaLigneDeCommande(const std::string& nouveau, const std::string& charge);
     void enregistrerEtatMenu();   // the menu's keys of the state dump
+
+    // ==== world map (src/screens/TfMap_window.cpp) ====
+    void brancherCarte();        // the zones' and the back button's clicks, and the map in the state dump
+    void habillerCarte();        // the map's pictures, loaded on its first showing
+    void placerZonesCarte();     // the zone images placed for the window's size
+    void preparerCarte();        // pictures, placement, music, padlocks and pulses on entering the map
+    // A click on a zone: an open zone starts its run at its first level; a padlocked zone does nothing.
+    void frmMapZoneClick(const ZoneAffichee& zone);
+    void frmMapImage2Click();    // back to the main menu
+    void enregistrerEtatCarte();
 };

@@ -4,6 +4,7 @@
 #include "app/TfMain.h"
 #include "level/TScrolling.h"
 #include "screens/TGameMenu.h"
+#include "screens/TfMap.h"
 
 void TfMain::ajusterZoneJeu() {
     const eng::Layout& fenetre = engine.root();
@@ -38,6 +39,7 @@ void TfMain::ajusterMenu() {
 
 void TfMain::FormResize() {
     ajusterMenu();
+    if (frmMap->visible) placerZonesCarte();
     // A level on show keeps its fit: the zone filling the new window would uncentre a small level.
     const bool niveauAffiche = layZoneJeu->visible && layNiveau && layNiveau->width > 0;
     if (niveauAffiche) ajusterZoneAuNiveau();

@@ -125,13 +125,8 @@ void TfMain::entrerCarte() {
     progress.sons = settings.sounds;
     quitterMenu();
 
-    TfMap& carte = *frmMap;
-    // TODO(world map): place the zone pictures for the window size, set the padlocks and the zones' pulses.
-    chargerSon(carte.mpMusique, "MusicMap");
-    if (progress.musiques) carte.mpMusique.play();
-    carte.aniZoom->start();
-    carte.aniBtnMenu->start();
-    montrerDevant(carte);
+    preparerCarte();   // also starts the forest's pulse aniZoom and aniBtnMenu
+    montrerDevant(*frmMap);
 }
 
 void TfMain::entrerJeu() {

@@ -5,6 +5,8 @@
 # A case file holds directives and checks, one a line ("#" starts a comment):
 #   level NAME (none: the run starts at the front door) | frames N | replay FILE (default: CASE.replay
 #   beside the case) | give KEY=VALUE | difficulty 0|1|2 | seed N | window WxH
+#   save NAME FILE (a saved game: FILE, the plain document beside the case, is scrambled into the run's
+#   per-user folder as NAME's save and the run starts with --load NAME)
 #   <key.path> <op> <value>   with op one of == != < <= > >= ~= (~= : within 0.01), value a JSON literal;
 #   path parts are object keys or list indices ("level.plane1.recPlateforme.1.y").
 import json, os, shutil, subprocess, sys
@@ -29,6 +31,8 @@ def lire_cas(chemin):
                 cas['replay'] = os.path.join(os.path.dirname(chemin), mots[1])
             elif mots[0] == 'give':
                 cas['give'].append(mots[1])
+            elif mots[0] == 'save' and len(mots) == 3:
+                cas['save'] = (mots[1], os.path.join(os.path.dirname(chemin), mots[2]))
             elif len(mots) == 3 and mots[1] in OPS:
                 cas['checks'].append((numero, mots[0], mots[1], json.loads(mots[2])))
             else:
@@ -37,6 +41,18 @@ def lire_cas(chemin):
         if requis not in cas:
             sys.exit(f'{chemin}: no "{requis}" line')
     return cas
+
+
+def ecrire_sauvegarde(donnees, nom, document):
+    """The game's scrambling: the text's UTF-16 units from last to first, each as the decimal of unit + 389
+    followed by a filler, then CR LF. The document's lines end with CR LF as the game writes them."""
+    with open(document) as f:
+        texte = ''.join(ligne.rstrip('\n') + '\r\n' for ligne in f)
+    unites = texte.encode('utf-16-le')
+    codes = [int.from_bytes(unites[i:i + 2], 'little') for i in range(0, len(unites), 2)]
+    os.makedirs(os.path.join(donnees, 'saves'), exist_ok=True)
+    with open(os.path.join(donnees, 'saves', nom + '.save'), 'w', newline='') as f:
+        f.write(''.join(f'{code + 389}#' for code in reversed(codes)) + '\r\n')
 
 
 def valeur(etat, chemin):
@@ -64,6 +80,9 @@ def main():
                 '--frames', cas['frames'], '--dump-state', sortie]
     if 'level' in cas:
         commande += ['--level', cas['level']]
+    if 'save' in cas:
+        ecrire_sauvegarde(donnees, *cas['save'])
+        commande += ['--load', cas['save'][0]]
     if os.path.exists(cas['replay']):
         commande += ['--replay', cas['replay']]
     for don in cas['give']:
