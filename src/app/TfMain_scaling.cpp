@@ -3,6 +3,7 @@
 #include <algorithm>
 #include "app/TfMain.h"
 #include "level/TScrolling.h"
+#include "screens/TGameIntro.h"
 #include "screens/TGameMenu.h"
 
 void TfMain::ajusterZoneJeu() {
@@ -29,15 +30,18 @@ void TfMain::calculerDemiZoneJeu() {
     }
 }
 
-// The menu is laid out for the 1000 x 576 design window; a larger window shows it larger, in proportion.
+// The intro and the menu are laid out for the 1000 x 576 design window; a larger window shows them larger,
+// in proportion.
 void TfMain::ajusterMenu() {
     const eng::Layout& fenetre = engine.root();
     const float echelle = std::max(1.f, std::min(fenetre.width / 1000.f, fenetre.height / 576.f));
     frmGameMenu->scale = {echelle, echelle};
+    frmGameIntro->scale = {echelle, echelle};
 }
 
 void TfMain::FormResize() {
     ajusterMenu();
+    frmGameIntro->ResizeIntro();
     // A level on show keeps its fit: the zone filling the new window would uncentre a small level.
     const bool niveauAffiche = layZoneJeu->visible && layNiveau && layNiveau->width > 0;
     if (niveauAffiche) ajusterZoneAuNiveau();

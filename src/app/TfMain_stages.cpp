@@ -45,6 +45,8 @@ void TfMain::afficherStage(TStage stage) {
 
 void TfMain::entrerIntro() {
     frmGameIntro->MediaPlayerMusique.setVolume(VOLUME_MUSIQUE);
+    if (frmGameIntro->recPemtrax->bitmap == nullptr) frmGameIntro->recPemtrax->setBitmap(imageOptionnelle("logo"));
+    ajusterMenu();
     frmGameIntro->visible = true;
     frmGameIntro->Initialiser();
 }
@@ -107,6 +109,7 @@ void TfMain::entrerMenu() {
     ajusterMenu();
     montrerDevant(menu);
     frmMap->visible = false;
+    frmGameIntro->arreter();   // the command line skips the intro: its end must not show the menu again
     frmGameIntro->visible = false;
     layGameOver->visible = false;
     layZoneJeu->position = {0, 0};
