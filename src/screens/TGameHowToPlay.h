@@ -72,7 +72,7 @@ public:
     void aniDeplacementFinish();
     void aniZoomFinish();
     void aniZoomProcess();
-    // The picture of a touch button, its width at rest, and its place.
+    // The picture of a touch button and its width at rest.
     eng::Image* imageBouton(BoutonTactile bouton) const;
     static float largeurBouton(BoutonTactile bouton);
 

@@ -2,7 +2,6 @@
 // hero's moves, the last caption at 24 s; its button skips to the story at any step; gamepad button names.
 #include <array>
 #include <map>
-#include "menu/config_file.h"
 #include "screens_fixture.h"
 
 namespace {
