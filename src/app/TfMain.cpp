@@ -44,6 +44,10 @@ TfMain::TfMain(eng::Engine& engine, const std::vector<std::string>& resourceDirs
     brancherCarte();
     enregistrerEtatMenu();
     frmGameIntro->aniLibelle->onFinish = [this](eng::Animation&) { frmGameIntroaniLibelleFinish(); };
+    frmGameHowToPlay->chargerImage = [this](const std::string& nom) { return imageOptionnelle(nom); };
+    frmGameHowToPlay->onPlay = [this] { frmGameHowToPlaybtnPlayClick(); };
+    frmGameHistory->chargerImage = [this](const std::string& nom) { return imageOptionnelle(nom); };
+    frmGameHistory->onPlay = [this] { frmGameHistorybtnPlayClick(); };
     tFPS.onTimer = [this] { tFPSTimer(); };
     engine.onPaint = [this] { FormPaint(); };
     engine.onResize = [this](int width, int height) {

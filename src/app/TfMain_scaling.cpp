@@ -3,6 +3,9 @@
 #include <algorithm>
 #include "app/TfMain.h"
 #include "level/TScrolling.h"
+#include "screens/TGameHistory.h"
+#include "screens/TGameHowToPlay.h"
+#include "screens/TGameIntro.h"
 #include "screens/TGameMenu.h"
 #include "screens/TfMap.h"
 
@@ -30,16 +33,21 @@ void TfMain::calculerDemiZoneJeu() {
     }
 }
 
-// The menu is laid out for the 1000 x 576 design window; a larger window shows it larger, in proportion.
+// The intro, the menu, the tutorial and the story are laid out for the 1000 x 576 design window; a larger window
+// shows them larger, in proportion.
 void TfMain::ajusterMenu() {
     const eng::Layout& fenetre = engine.root();
     const float echelle = std::max(1.f, std::min(fenetre.width / 1000.f, fenetre.height / 576.f));
     frmGameMenu->scale = {echelle, echelle};
+    frmGameIntro->scale = {echelle, echelle};
+    frmGameHowToPlay->Layout5->scale = {echelle, echelle};
+    frmGameHistory->Layout7->scale = {echelle, echelle};
 }
 
 void TfMain::FormResize() {
     ajusterMenu();
     if (frmMap->visible) placerZonesCarte();
+    frmGameIntro->ResizeIntro();
     // A level on show keeps its fit: the zone filling the new window would uncentre a small level.
     const bool niveauAffiche = layZoneJeu->visible && layNiveau && layNiveau->width > 0;
     if (niveauAffiche) ajusterZoneAuNiveau();

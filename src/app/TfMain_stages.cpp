@@ -1,6 +1,7 @@
 // The stage machine: afficherStage stores the new stage first, then runs that stage's entry actions.
 // Every screen change of the game goes through here; the Play buttons of the tutorial and story lead on.
 #include "app/TfMain.h"
+#include "menu/key_names.h"
 #include "screens/TGameHistory.h"
 #include "screens/TGameHowToPlay.h"
 #include "screens/TGameIntro.h"
@@ -45,6 +46,8 @@ void TfMain::afficherStage(TStage stage) {
 
 void TfMain::entrerIntro() {
     frmGameIntro->MediaPlayerMusique.setVolume(VOLUME_MUSIQUE);
+    if (frmGameIntro->recPemtrax->bitmap == nullptr) frmGameIntro->recPemtrax->setBitmap(imageOptionnelle("logo"));
+    ajusterMenu();
     frmGameIntro->visible = true;
     frmGameIntro->Initialiser();
 }
@@ -107,6 +110,7 @@ void TfMain::entrerMenu() {
     ajusterMenu();
     montrerDevant(menu);
     frmMap->visible = false;
+    frmGameIntro->arreter();   // the command line skips the intro: its end must not show the menu again
     frmGameIntro->visible = false;
     layGameOver->visible = false;
     layZoneJeu->position = {0, 0};
@@ -149,7 +153,8 @@ void TfMain::entrerHistoire() {
     tutoriel.mpMusique.stop();
     arreterSiEnCours(*tutoriel.aniPlayer);
     tutoriel.tChangementAction.setEnabled(false);
-    // TODO(gamepad): move the gamepad highlight from the tutorial to the story when a gamepad is in use.
+    if (input.bindings.useJoypad) tutoriel.glowEffectJoypad->enabled = false;
+    frmGameHistory->glowEffectJoypad->enabled = input.bindings.useJoypad;
     layZoneJeu->visible = false;
     tutoriel.visible = false;
 
@@ -164,16 +169,19 @@ void TfMain::entrerHistoire() {
 }
 
 void TfMain::entrerTutoriel() {
-    // TODO(gamepad): the tutorial's gamepad highlight is on exactly when useJoypad is set.
+    TGameHowToPlay& tutoriel = *frmGameHowToPlay;
+    tutoriel.glowEffectJoypad->enabled = input.bindings.useJoypad;
     layZoneJeu->visible = false;
     quitterMenu();
 
-    TGameHowToPlay& tutoriel = *frmGameHowToPlay;
     chargerSon(tutoriel.mpMusique, "Drumming-Sticks");
     tutoriel.musiques = settings.musics;
     tutoriel.sons = settings.sounds;
     ajusterContenu(*tutoriel.Layout5, engine.root());
-    // TODO(gamepad): with useJoypad, lblBoutonA and lblBoutonB show getNomBoutonJoypad of bAction and bSaut.
+    // The touch pad's letters, or the configured gamepad buttons when the gamepad is the input.
+    const bool manette = input.bindings.useJoypad;
+    tutoriel.lblBoutonA->text = manette ? getNomBoutonJoypad(input.bindings.bAction) : "A";
+    tutoriel.lblBoutonB->text = manette ? getNomBoutonJoypad(input.bindings.bSaut) : "B";
     tutoriel.Initialiser();
     montrerDevant(tutoriel);
 }
@@ -183,10 +191,12 @@ void TfMain::frmGameIntroaniLibelleFinish() {
 }
 
 void TfMain::frmGameHowToPlaybtnPlayClick() {
+    frmGameHowToPlay->arreter();
     afficherStage(TStage::history);
 }
 
 void TfMain::frmGameHistorybtnPlayClick() {
     if (progress.sons) jouerSon(frmGameHistory->mpClic, VOLUME_EFFET);
+    frmGameHistory->arreter();
     afficherStage(TStage::map);
 }

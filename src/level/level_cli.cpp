@@ -20,8 +20,7 @@ TDifficulte difficulteDemandee(const CommandLine& options) {
 
 void demarrerNiveauDirect(TfMain& f, const CommandLine& options) {
     if (f.frmGameIntro) {   // the intro's end would switch to the menu: it does not run
-        if (f.frmGameIntro->aniLibelle) f.frmGameIntro->aniLibelle->stopAtCurrent();
-        f.frmGameIntro->MediaPlayerMusique.stop();
+        f.frmGameIntro->arreter();
         f.frmGameIntro->visible = false;
     }
     f.input.bindings.codeToucheDroite = eng::keys::Right;

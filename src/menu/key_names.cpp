@@ -37,3 +37,15 @@ int indexEntreeTouche(int code) {
     const auto found = std::find(entreesTouches.begin(), entreesTouches.end(), name);
     return found == entreesTouches.end() ? -1 : static_cast<int>(found - entreesTouches.begin());
 }
+
+std::string getNomBoutonJoypad(std::string_view numero) {
+    static constexpr std::array<std::string_view, 13> noms = {"A", "B", "X", "Y", "L1", "R1", "Opt", "Menu",
+                                                             "LS", "RS", "Home", "L2", "R2"};
+    if (numero.empty() || numero.size() > 2) return "";
+    size_t bouton = 0;
+    for (const char c : numero) {
+        if (c < '0' || c > '9') return "";
+        bouton = bouton * 10 + static_cast<size_t>(c - '0');
+    }
+    return bouton < noms.size() ? std::string(noms[bouton]) : std::string();
+}

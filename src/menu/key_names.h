@@ -22,3 +22,7 @@ std::string getNomTouche(int code);
 // The position in `entreesTouches` of the code's entry, or -1 when no entry shows it (the list then has
 // no selection): 0 and upper-case letters give -1.
 int indexEntreeTouche(int code);
+
+// The name a gamepad button shows, from its number as decimal text: 0 "A", 1 "B", 2 "X", 3 "Y", 4 "L1", 5 "R1",
+// 6 "Opt", 7 "Menu", 8 "LS", 9 "RS", 10 "Home", 11 "L2", 12 "R2"; any other text gives the empty name.
+std::string getNomBoutonJoypad(std::string_view numero);

@@ -3,13 +3,10 @@
 #include "app/TfMain.h"
 #include "game/state_dump.h"
 #include "menu/key_names.h"
-#include "screens/TGameIntro.h"
 #include "screens/TGameMenu.h"
 
 std::optional<std::string> TfMain::entrerParLaLigneDeCommande(const std::string& nouveau, const std::string& charge) {
-    frmGameIntro->aniLibelle->stopAtCurrent();   // the intro would hand over to the menu a second time
-    frmGameIntro->MediaPlayerMusique.stop();
-    afficherStage(TStage::menu);
+    afficherStage(TStage::menu);   // the menu's entry halts the intro
     if (!nouveau.empty()) {
         if (auto refus = nouvellePartie(nouveau)) return "--new-game: " + *refus;
         return std::nullopt;

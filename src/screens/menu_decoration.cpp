@@ -95,9 +95,7 @@ void TDecorationBoules::disposer() {
     for (const auto& [profondeur, boule] : parProfondeur) boule->bringToFront();
 }
 
-namespace {
-
-eng::AlphaColor melanger(eng::AlphaColor de, eng::AlphaColor vers, float t) {
+eng::AlphaColor melangerCouleurs(eng::AlphaColor de, eng::AlphaColor vers, float t) {
     eng::AlphaColor resultat = 0;
     for (int decalage = 0; decalage < 32; decalage += 8) {
         const float a = static_cast<float>((de >> decalage) & 0xFF), b = static_cast<float>((vers >> decalage) & 0xFF);
@@ -107,26 +105,30 @@ eng::AlphaColor melanger(eng::AlphaColor de, eng::AlphaColor vers, float t) {
     return resultat;
 }
 
-}  // namespace
-
-TFondMenu::TFondMenu() {
-    name = "recFond";
+TFondMelange::TFondMelange(eng::FillKind genre, std::vector<Teinte> teintes) : teintes_(std::move(teintes)) {
     align = eng::Align::Client;
     hitTest = false;
     strokeVisible = false;
-    fill.kind = eng::FillKind::RadialGradient;
+    fill.kind = genre;
     setFloatProperty("Gradient.Mix", 0);
 }
 
-bool TFondMenu::setFloatProperty(std::string_view prop, float value) {
+bool TFondMelange::setFloatProperty(std::string_view prop, float value) {
     if (prop != "Gradient.Mix") return eng::Rectangle::setFloatProperty(prop, value);
     melange_ = value;
-    fill.stops = {{melanger(eng::colors::Black, 0xFF0A2A4B, value), 0},
-                  {melanger(eng::colors::Black, 0xFF266D98, value), 1}};
+    fill.stops.clear();
+    const float pas = teintes_.size() > 1 ? 1.f / static_cast<float>(teintes_.size() - 1) : 1.f;
+    for (size_t n = 0; n < teintes_.size(); ++n)
+        fill.stops.push_back({melangerCouleurs(teintes_[n].de, teintes_[n].vers, value), static_cast<float>(n) * pas});
     return true;
 }
 
-std::optional<float> TFondMenu::floatProperty(std::string_view prop) const {
+std::optional<float> TFondMelange::floatProperty(std::string_view prop) const {
     if (prop == "Gradient.Mix") return melange_;
     return eng::Rectangle::floatProperty(prop);
+}
+
+TFondMenu::TFondMenu()
+    : TFondMelange(eng::FillKind::RadialGradient, {{eng::colors::Black, 0xFF0A2A4B}, {eng::colors::Black, 0xFF266D98}}) {
+    name = "recFond";
 }

@@ -41,6 +41,15 @@ Bouton creerBouton(eng::Node& parent, const std::string& nom, const std::string&
     return b;
 }
 
+eng::GlowEffect* creerSurbrillanceManette(eng::Node& parent) {
+    auto* glow = parent.add<eng::GlowEffect>();
+    glow->name = "glowEffectJoypad";
+    glow->glowColor = OR_SURVOL;
+    glow->softness = 0.8f;
+    glow->enabled = false;
+    return glow;
+}
+
 eng::Label* creerTexte(eng::Node& parent, const std::string& nom, const std::string& texte, Place place,
                        float taille, eng::AlphaColor couleur, eng::TextAlign alignement) {
     auto* label = parent.add<eng::Label>();

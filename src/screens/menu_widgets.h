@@ -23,6 +23,9 @@ struct Bouton {
 Bouton creerBouton(eng::Node& parent, const std::string& nom, const std::string& texte, Place place,
                    std::function<void()> clic);
 
+// The gamepad's highlight on a screen: a gold glow (softness 0.8), off until the gamepad is the input.
+eng::GlowEffect* creerSurbrillanceManette(eng::Node& parent);
+
 // A label with the menu's look (white, centred unless told otherwise, not hit-testable).
 eng::Label* creerTexte(eng::Node& parent, const std::string& nom, const std::string& texte, Place place,
                        float taille = 16, eng::AlphaColor couleur = 0xFFFFFFFF,

@@ -68,10 +68,11 @@ TEST_F(StagesTest, TheIntroEndsOnTheMenuWhenItsTitleHasFadedIn) {
     demarrer();
     EXPECT_EQ(fenetre->activeStage, TStage::intro);
     EXPECT_TRUE(fenetre->frmGameIntro->visible);
-    EXPECT_TRUE(fenetre->frmGameIntro->aniLibelle->running());
-    avancer(5000);
+    EXPECT_TRUE(fenetre->frmGameIntro->aniScroll->running());   // the logo's reveal, then the title's fade
+    avancer(11400);
     EXPECT_EQ(fenetre->activeStage, TStage::intro);
-    avancer(1500);
+    EXPECT_TRUE(fenetre->frmGameIntro->aniLibelle->running());
+    avancer(200);
     EXPECT_EQ(fenetre->activeStage, TStage::menu);
     EXPECT_TRUE(fenetre->frmGameMenu->visible);
     EXPECT_FALSE(fenetre->frmGameIntro->visible);

@@ -38,4 +38,13 @@ TEST(KeyNames, CodesNoEntryShowsLeaveTheListWithoutSelection) {
     EXPECT_EQ(getNomTouche(-5), "");
 }
 
+TEST(KeyNames, GamepadButtonsShowTheirNamesAndUnknownNumbersNothing) {
+    const char* const noms[] = {"A", "B", "X", "Y", "L1", "R1", "Opt", "Menu", "LS", "RS", "Home", "L2", "R2"};
+    for (int bouton = 0; bouton < 13; ++bouton) EXPECT_EQ(getNomBoutonJoypad(std::to_string(bouton)), noms[bouton]);
+    for (const char* autre : {"", "13", "99", "-1", "1a", " 1", "100", "abc"}) {
+        SCOPED_TRACE(autre);
+        EXPECT_EQ(getNomBoutonJoypad(autre), "");
+    }
+}
+
 }  // namespace

@@ -39,5 +39,6 @@ std::vector<Picture> paintBackdrops();
 std::vector<Picture> paintWeather();
 std::vector<Picture> paintMapScreen();
 std::vector<Picture> paintStoryScreens();
+std::vector<Picture> paintTutorialScreen();   // part of the screens group
 
 }  // namespace art

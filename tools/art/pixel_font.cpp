@@ -1,4 +1,4 @@
-// The glyphs of the 5 × 7 pixel font and the text mask built from them.
+// The glyphs of the 5 × 7 pixel font, the text mask built from them and the shaded titles drawn with it.
 // Unknown characters draw as a blank the width of a letter.
 #include "pixel_font.h"
 #include <map>
@@ -74,6 +74,19 @@ Mask textMask(int w, int h, int x, int y, const std::string& text, int scale, in
         cursor += (glyphWidth + spacing) * scale;
     }
     return m;
+}
+
+void titleText(Canvas& c, const std::string& text, int x, int y, int scale, const Ramp& ramp) {
+    const int w = c.width(), h = c.height();
+    Canvas shadow(w, h);
+    fillMask(shadow, textMask(w, h, x + 3, y + 3, text, scale), rgb(0, 0, 0, 120));
+    c.draw(shadow, 0, 0);
+    Canvas face(w, h);
+    bandedGradient(face, textMask(w, h, x, y, text, scale), {ramp.highlight, ramp.light, ramp.base, ramp.base, ramp.dark}, y,
+                   y + glyphHeight * scale);
+    outline(face, ramp.outline);
+    outline(face, rgb(255, 255, 255));
+    c.draw(face, 0, 0);
 }
 
 }  // namespace art

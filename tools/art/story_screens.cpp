@@ -12,19 +12,6 @@ namespace {
 
 constexpr float pi = std::numbers::pi_v<float>;
 
-void titleText(Canvas& c, const std::string& text, int x, int y, int scale, const Ramp& ramp) {
-    const int w = c.width(), h = c.height();
-    Canvas shadow(w, h);
-    fillMask(shadow, textMask(w, h, x + 3, y + 3, text, scale), rgb(0, 0, 0, 120));
-    c.draw(shadow, 0, 0);
-    Canvas face(w, h);
-    bandedGradient(face, textMask(w, h, x, y, text, scale), {ramp.highlight, ramp.light, ramp.base, ramp.base, ramp.dark}, y,
-                   y + glyphHeight * scale);
-    outline(face, ramp.outline);
-    outline(face, rgb(255, 255, 255));
-    c.draw(face, 0, 0);
-}
-
 Canvas gameTitle() {
     return doubled(545, 166, [](Canvas& c) {
         const int scale = 7, x = (c.width() - textWidth("ZORLIN", scale)) / 2, y = 14;
@@ -40,13 +27,27 @@ Canvas gameTitle() {
     });
 }
 
+// The maker's word-mark: PEMTRAX in gold over a teal bar with a diamond at each end; the lower part stays clear
+// for the intro's "presents".
 Canvas makerLogo() {
     return doubled(500, 250, [](Canvas& c) {
         const int w = c.width(), h = c.height();
-        paintPart(c, roundRectMask(w, h, 20, 20, w - 40.0f, h - 40.0f, 12), common::teal, {2, 3});
-        const int scale = 4, x = (w - textWidth("PEMTRAX", scale)) / 2;
-        titleText(c, "PEMTRAX", x, h / 2 - 20, scale, common::gold);
-        for (int k = 0; k < 5; ++k) fillMask(c, rectMask(w, h, x + k * 14.0f, h / 2 + 22.0f, 10, 3), common::gold.light);
+        const int scale = 5, x = (w - textWidth("PEMTRAX", scale)) / 2, y = 30;
+        titleText(c, "PEMTRAX", x, y, scale, common::gold);
+        const float barY = y + glyphHeight * scale + 8.0f, barX = x + 6.0f, barW = textWidth("PEMTRAX", scale) - 12.0f;
+        paintPart(c, roundRectMask(w, h, barX, barY, barW, 5, 2.5f), common::teal, {1, 1});
+        for (const float cx : {barX - 4, barX + barW + 4}) {
+            const Vec gem{cx, barY + 2.5f};
+            paintPart(c, polygonMask(w, h, {gem + Vec{-5, 0}, gem + Vec{0, -5}, gem + Vec{5, 0}, gem + Vec{0, 5}}),
+                      common::diamond, {1, 1, true});
+        }
+    });
+}
+
+// The pointer under the story's speech bubbles, in the bubbles' own cream (0xFFF8F4E8).
+Canvas bubblePointer() {
+    return doubled(24, 12, [](Canvas& c) {
+        fillMask(c, polygonMask(c.width(), c.height(), {{0, 0}, {12, 0}, {6, 6}}), rgb(248, 244, 232));
     });
 }
 
@@ -216,6 +217,7 @@ std::vector<Picture> paintStoryScreens() {
     std::vector<Canvas> thief;
     for (int i = 0; i < 6; ++i) thief.push_back(thiefFrame(i));
     out.push_back(sheetPicture("voleur", thief));
+    out.push_back(stillPicture("bulle_pointe", bubblePointer()));
     const Ramp bronze = {rgb(70, 36, 16), rgb(170, 96, 44), rgb(206, 134, 70), rgb(236, 178, 110), rgb(255, 224, 170)};
     out.push_back(stillPicture("article_epee1", sword(bronze)));
     out.push_back(stillPicture("article_epee2", sword(hero::blade)));
@@ -225,6 +227,7 @@ std::vector<Picture> paintStoryScreens() {
     out.push_back(stillPicture("article_vie", potion(common::heartRed, 'h')));
     out.push_back(stillPicture("article_endurance", potion(makeRamp(rgb(70, 190, 80)), 's')));
     out.push_back(stillPicture("article_freeze", potion(makeRamp(rgb(150, 220, 250)), '*')));
+    for (Picture& p : paintTutorialScreen()) out.push_back(std::move(p));
     return out;
 }
 
