@@ -77,6 +77,7 @@ public:
     // An on-screen keyboard of `hauteurClavier` pixels: the menu shrinks above it so the name box stays visible.
     void FormVirtualKeyboardShown(float hauteurClavier);
     void FormVirtualKeyboardHidden();
+    bool passerIntro();   // a key or click during the intro: the menu at once (true if it was the intro)
     void frmGameIntroaniLibelleFinish();
     void frmGameHowToPlaybtnPlayClick();
     void frmGameHistorybtnPlayClick();

@@ -190,6 +190,13 @@ void TfMain::frmGameIntroaniLibelleFinish() {
     afficherStage(TStage::menu);
 }
 
+// A key or a click during the intro goes straight to the menu: a returning player need not sit through it.
+bool TfMain::passerIntro() {
+    if (activeStage != TStage::intro || !frmGameIntro->visible) return false;
+    afficherStage(TStage::menu);
+    return true;
+}
+
 void TfMain::frmGameHowToPlaybtnPlayClick() {
     frmGameHowToPlay->arreter();
     afficherStage(TStage::history);

@@ -143,4 +143,7 @@ void TfMain::brancherEvenementsJeu() {
         else FormKeyUp(e);
     };
     engine.onText = [this](const std::string& texte) { menuTexteTape(texte); };
+    engine.onMouse = [this](const eng::MouseEvent& e) {
+        if (e.kind == eng::MouseEvent::Down) passerIntro();
+    };
 }

@@ -30,6 +30,25 @@ TEST_F(IntroTest, TheMaskUncoversTheLogoThenPresentsFadesInThenTheMenu) {
     EXPECT_TRUE(menu().visible);
 }
 
+// A returning player skips the intro with a key or a click; the key or the click does nothing more on the menu.
+class IntroSkipTest : public ScreensFixture, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(IntroSkipTest, AKeyOrAClickGoesStraightToTheMenu) {
+    demarrer();
+    avancer(3000);
+    ASSERT_EQ(fenetre->activeStage, TStage::intro);
+    if (std::string(GetParam()) == "click") cliquer(*intro().recPemtrax);   // over where Play will be
+    else touche(GetParam());
+    EXPECT_EQ(fenetre->activeStage, TStage::menu);
+    EXPECT_FALSE(intro().visible);
+    EXPECT_TRUE(menu().visible);
+    EXPECT_FALSE(menu().layPlay.cadre->visible);   // no panel opened by the same gesture
+    avancer(9000);   // the intro, halted, does not show the menu a second time
+    EXPECT_EQ(fenetre->activeStage, TStage::menu);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gestures, IntroSkipTest, ::testing::Values("Return", "Space", "click"));
+
 TEST_F(IntroTest, AResizeKeepsTheLogoTheMaskAndTheCaptionCentredAndWhole) {
     struct Cas {
         int largeur, hauteur, instantMs;
