@@ -169,6 +169,7 @@ public:
 
     // ---- timers, all disabled at start ----
     eng::Timer tGameloop{engine.scheduler(), 16};
+    std::uint64_t nbDepartsBoucle = 0;   // level starts (a bonus stage's: its flight), for the run tools
     eng::Timer tInvincible{engine.scheduler(), 2000};
     eng::Timer tCourt{engine.scheduler(), 200};
     eng::Timer tPeutCourir{engine.scheduler(), 500};
@@ -518,6 +519,9 @@ public:
     std::vector<eng::Image*> listeBonusOrBonus;
     std::vector<std::pair<eng::Image*, int>> listeEnnemisBonus;   // clouds with their speed
     int nbBonusOr = 0;
+    // The stage's own chance, seeded by the run's seed and the stage's name at each start: a bonus stage
+    // plays the same whatever came before it, so its replay holds inside a whole game too.
+    eng::Random aleaBonus;
     bool orBonusManquant = true;   // gold was still missing at the last bonus frame
     eng::Image *imgReady = nullptr, *imgGo = nullptr, *imgFinBonus = nullptr;
     eng::Label *lblMessageBonus = nullptr, *lblFinBonus = nullptr;

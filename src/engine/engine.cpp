@@ -11,7 +11,7 @@
 namespace eng {
 
 Engine::Engine(Clock& clock, std::uint64_t seed, Platform* platform)
-    : clock_(clock), scheduler_(clock), random_(seed), platform_(platform) {
+    : clock_(clock), scheduler_(clock), seed_(seed), random_(seed), platform_(platform) {
     root_.width = 1000;
     root_.height = 576;
     root_.name = "root";

@@ -23,6 +23,7 @@ public:
     Clock& clock() { return clock_; }
     Scheduler& scheduler() { return scheduler_; }
     Random& random() { return random_; }
+    std::uint64_t seed() const { return seed_; }   // the run's seed, for sources of their own
     Animator& animator() { return animator_; }
     Layout& root() { return root_; }          // the window's content, 1000 x 576 by default
     Platform* platform() { return platform_; }
@@ -53,6 +54,7 @@ public:
 private:
     Clock& clock_;
     Scheduler scheduler_;
+    std::uint64_t seed_;
     Random random_;
     Animator animator_;
     Layout root_;

@@ -8,9 +8,17 @@ namespace {
 
 constexpr float vitesseOr = 6;   // pixels per frame
 
+// FNV-1a of the stage's name: mixed into the run's seed so each stage has its own stream.
+std::uint64_t empreinteNom(const std::string& nom) {
+    std::uint64_t empreinte = 14695981039346656037ull;
+    for (const unsigned char c : nom) empreinte = (empreinte ^ c) * 1099511628211ull;
+    return empreinte;
+}
+
 }  // namespace
 
 void TfMain::preparerBonus() {
+    aleaBonus.reseed(engine.seed() ^ empreinteNom(eng::toLower(levelInfo.nomNiveauCharge)));
     rectangleBonusFin->visible = false;
     creerOrBonus();
     creerNuages();
@@ -25,6 +33,7 @@ void TfMain::aniReadyFinish() { aniGo->start(); }
 
 void TfMain::aniGoFinish() {
     imgGo->opacity = 0;
+    ++nbDepartsBoucle;
     tGameloop.setEnabled(true);
 }
 
@@ -45,8 +54,8 @@ void TfMain::creerOrBonus() {
         or_->hitTest = false;
         or_->width = 16;
         or_->height = 14;
-        or_->position.x = layZoneJeu->width + 5 + static_cast<float>(engine.random().nextInt(500));
-        or_->position.y = static_cast<float>(engine.random().nextInt(static_cast<int>(std::lround(layZoneJeu->height - 14))));
+        or_->position.x = layZoneJeu->width + 5 + static_cast<float>(aleaBonus.nextInt(500));
+        or_->position.y = static_cast<float>(aleaBonus.nextInt(static_cast<int>(std::lround(layZoneJeu->height - 14))));
         auto* feuille = or_->add<eng::BitmapListAnimation>();
         feuille->animationBitmap = imageOrBonus;
         feuille->animationCount = 7;
@@ -74,11 +83,11 @@ void TfMain::creerNuages() {
         auto* nuage = layZoneJeu->add<eng::Image>();
         nuage->name = "bonusennemi_" + std::to_string(i);
         nuage->hitTest = false;
-        habillerNuage(*nuage, imageOptionnelle("cloud" + std::to_string(engine.random().range(1, 5))));
+        habillerNuage(*nuage, imageOptionnelle("cloud" + std::to_string(aleaBonus.range(1, 5))));
         nuage->position.x = layZoneJeu->width + 5;
         nuage->position.y = static_cast<float>(
-            engine.random().nextInt(static_cast<int>(std::lround(layZoneJeu->height - nuage->height))));
-        listeEnnemisBonus.emplace_back(nuage, engine.random().range(0, 7));
+            aleaBonus.nextInt(static_cast<int>(std::lround(layZoneJeu->height - nuage->height))));
+        listeEnnemisBonus.emplace_back(nuage, aleaBonus.range(0, 7));
     }
 }
 
@@ -111,9 +120,9 @@ void TfMain::boucleBonus() {
 void TfMain::deplacerOrBonus() {
     for (eng::Image* or_ : listeBonusOrBonus) {
         if (or_->position.x <= -or_->width) {
-            or_->position.x = layZoneJeu->width + 5 + static_cast<float>(engine.random().nextInt(500));
+            or_->position.x = layZoneJeu->width + 5 + static_cast<float>(aleaBonus.nextInt(500));
             or_->position.y =
-                static_cast<float>(engine.random().nextInt(static_cast<int>(std::lround(layZoneJeu->height - 14))));
+                static_cast<float>(aleaBonus.nextInt(static_cast<int>(std::lround(layZoneJeu->height - 14))));
         }
         if (auto* feuille = or_->firstChildOfType<eng::BitmapListAnimation>(); feuille && !feuille->running())
             feuille->start();
@@ -124,11 +133,11 @@ void TfMain::deplacerOrBonus() {
 void TfMain::deplacerNuages() {
     for (auto& [nuage, vitesse] : listeEnnemisBonus) {
         if (nuage->position.x <= -nuage->width) {
-            habillerNuage(*nuage, imageOptionnelle("cloud" + std::to_string(engine.random().range(1, 5))));
+            habillerNuage(*nuage, imageOptionnelle("cloud" + std::to_string(aleaBonus.range(1, 5))));
             nuage->position.x = layZoneJeu->width + nuage->width;
             nuage->position.y = static_cast<float>(
-                engine.random().nextInt(static_cast<int>(std::lround(layZoneJeu->height - nuage->height))));
-            vitesse = engine.random().range(0, 7);
+                aleaBonus.nextInt(static_cast<int>(std::lround(layZoneJeu->height - nuage->height))));
+            vitesse = aleaBonus.range(0, 7);
         }
         nuage->position.x -= static_cast<float>(vitesse);
     }

@@ -109,9 +109,9 @@ std::string TfMain::testerCollisionsBonus() {
     for (eng::Image* or_ : listeBonusOrBonus) {
         if (chevauche(mx, my, mw, mh, or_->position.x, or_->position.y, or_->width, or_->height)) {
             // A catch wins over a cloud met in the same frame.
-            or_->position.x = layZoneJeu->width + 5 + static_cast<float>(engine.random().nextInt(500));
+            or_->position.x = layZoneJeu->width + 5 + static_cast<float>(aleaBonus.nextInt(500));
             or_->position.y =
-                static_cast<float>(engine.random().nextInt(static_cast<int>(std::lround(layZoneJeu->height - 14))));
+                static_cast<float>(aleaBonus.nextInt(static_cast<int>(std::lround(layZoneJeu->height - 14))));
             return "gold";
         }
     }

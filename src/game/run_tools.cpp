@@ -109,8 +109,20 @@ void OutilsPartie::avantTick(int pas) {
     if (pas == 0) donner();   // headless: before the first events are dispatched
     // The level's first frame runs in the first step that finds the game loop enabled; from then on the
     // events of the next frame to run are handed over, counted as the recorder counts them.
-    if (premierTickVu_) rejouer(ticksDepuisPremier_ + 1);
+    const std::int64_t tick = premierTickVu_ ? ticksDepuisPremier_ + 1 : 0;
+    signalerDepartBoucle(tick);
+    if (premierTickVu_) rejouer(tick);
     else if (fenetre.tGameloop.enabled()) rejouer(0);
+}
+
+// With --verbose, the tick at which each level's (or bonus flight's) game loop starts: a level's own replay
+// counts from there, so replays of consecutive levels chain into one run by shifting each by its start.
+void OutilsPartie::signalerDepartBoucle(std::int64_t tick) {
+    const TfMain& fenetre = runner_.fenetre();
+    if (!fenetre.tGameloop.enabled() || fenetre.nbDepartsBoucle == departsSignales_) return;
+    departsSignales_ = fenetre.nbDepartsBoucle;
+    if (runner_.options().verbose)
+        std::cerr << "game loop starts at tick " << tick << " in " << fenetre.levelInfo.nomNiveauCharge << "\n";
 }
 
 // The game's ticks from the level's first frame on, at the game loop's own period (16 ms, or a display's

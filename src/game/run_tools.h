@@ -26,6 +26,7 @@ private:
     void donner();
     void enregistrerTouche(bool bas, const std::string& nomTouche);
     void compterTicks();
+    void signalerDepartBoucle(std::int64_t tick);
 
     GameRunner& runner_;
     std::optional<ReplayPlayer> lecteur_;
@@ -34,4 +35,5 @@ private:
     std::int64_t ticksDepuisPremier_ = 0;        // tick periods elapsed since it
     eng::Timer compteurTicks_;                   // fires once per tick period from that frame on
     bool donne_ = false;
+    std::uint64_t departsSignales_ = 0;          // level starts already reported
 };

@@ -152,6 +152,7 @@ void TfMain::lancerBoucle() {
         return;
     }
     layBonus->visible = false;
+    ++nbDepartsBoucle;
     for (TScrolling* layer : listeScrollings) {
         if (layer->foreGround && !layer->continueY) layer->position.y = layNiveau->position.y;
     }
