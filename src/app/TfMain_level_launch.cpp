@@ -2,6 +2,7 @@
 // The end of the exit's pixelation transition launches the destination the information bubble holds.
 #include "app/TfMain.h"
 #include "engine/errors.h"
+#include "level/level_failure.h"
 #include "level/text_fields.h"
 
 void TfMain::initialiserFrame() {
@@ -33,13 +34,8 @@ void TfMain::chargerSonsJeu() {
 void TfMain::lancerNiveau(const std::string& nom, int initX, int initY, int plan) {
     progress.tempsEcouleTotal += progress.tempsEcoule;
     if (eng::toLower(nom) != "map") {
-        try {
-            demarrerNiveau(nom, initX, initY, plan);
-        } catch (const eng::GameError& erreur) {
-            // Broken or missing level data: say so and leave the half-built level, keeping the progress.
-            eng::reportError(erreur.what());
-            quitterNiveauApresErreur();
-        }
+        // Broken or missing level data, or any other failure of the build: said, and the level left.
+        construireNiveau(*this, nom, [&] { demarrerNiveau(nom, initX, initY, plan); });
         return;
     }
     // The zone run ends.

@@ -8,6 +8,7 @@
 #include "screens/TGameIntro.h"
 #include "screens/TGameMenu.h"
 #include "screens/TfMap.h"
+#include "screens/TfStore.h"
 
 void TfMain::ajusterZoneJeu() {
     const eng::Layout& fenetre = engine.root();
@@ -46,6 +47,7 @@ void TfMain::ajusterMenu() {
 
 void TfMain::FormResize() {
     ajusterMenu();
+    frmStore->ajuster(engine.root().width, engine.root().height);   // Exit stays in reach of an open shop
     if (frmMap->visible) placerZonesCarte();
     frmGameIntro->ResizeIntro();
     // A level on show keeps its fit: the zone filling the new window would uncentre a small level.

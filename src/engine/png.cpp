@@ -10,6 +10,7 @@
 #include <mutex>
 #include "bitmap.h"
 #include "errors.h"
+#include "resource_rules.h"
 #include "sdl_handles.h"
 
 namespace eng {
@@ -54,7 +55,7 @@ Bitmap Bitmap::decodePng(const std::vector<std::uint8_t>& bytes, const std::stri
         throw ResourceError("Cannot decode picture " + nameForErrors + ": " + image.message);
     if (image.format & PNG_FORMAT_FLAG_LINEAR) return decodeThroughSurface(bytes, nameForErrors);
     image.format = PNG_FORMAT_BGRA;
-    constexpr std::uint32_t largestSide = 1u << 15;   // refuses absurd headers before allocating
+    constexpr auto largestSide = static_cast<std::uint32_t>(largestPictureSide);   // absurd headers, before allocating
     if (image.width == 0 || image.height == 0 || image.width > largestSide || image.height > largestSide)
         throw ResourceError("Cannot decode picture " + nameForErrors + ": size " + std::to_string(image.width) +
                             " x " + std::to_string(image.height) + " is out of range");

@@ -2,11 +2,13 @@
 // and keeps each decoded picture once so every image showing it shares the same bitmap.
 #include "resources.h"
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <future>
 #include <sstream>
 #include "ascii.h"
+#include "resource_rules.h"
 #include "errors.h"
 
 namespace fs = std::filesystem;
@@ -57,7 +59,22 @@ std::string readWholeFile(const std::string& path, const std::string& resourceNa
 
 }  // namespace
 
+bool isResourceName(const std::string& name) {
+    const bool drive = name.size() >= 2 && name[1] == ':' && std::isalpha(static_cast<unsigned char>(name[0]));
+    return name.find_first_of("/\\") == std::string::npos && name.find("..") == std::string::npos && !drive;
+}
+
+namespace {
+
+void refuserChemin(const std::string& name) {
+    if (!isResourceName(name))
+        throw ResourceError("Resource name \"" + name + "\" is a path: resources are found by name only");
+}
+
+}  // namespace
+
 std::optional<std::string> Resources::find(const std::string& name, const std::string& ext) const {
+    if (!isResourceName(name)) return std::nullopt;
     const std::string fileName = ext.empty() ? name : name + (ext.front() == '.' ? ext : "." + ext);
     for (const std::string& dir : dirs_)
         if (auto path = findInDir(dir, fileName)) return path;
@@ -65,12 +82,14 @@ std::optional<std::string> Resources::find(const std::string& name, const std::s
 }
 
 std::string Resources::loadText(const std::string& name) const {
+    refuserChemin(name);
     const auto path = find(name, "json");
     if (!path) throw ResourceNotFound("Resource not found: " + name);
     return readWholeFile(*path, name);
 }
 
 BitmapPtr Resources::loadBitmap(const std::string& name) {
+    refuserChemin(name);
     const std::string key = toLower(name);
     if (auto cached = bitmaps_.find(key); cached != bitmaps_.end()) return cached->second;
     const auto path = find(name, "png");

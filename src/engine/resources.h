@@ -16,12 +16,15 @@ public:
     void prependSearchDir(const std::string& dir);   // searched before all others
     const std::vector<std::string>& searchDirs() const { return dirs_; }
 
-    // Full path of `<name>.<ext>` in the first folder holding it, ignoring case; nullopt when absent.
+    // Full path of `<name>.<ext>` in the first folder holding it, ignoring case; nullopt when absent or when
+    // the name is a path (see resource_rules.h).
     std::optional<std::string> find(const std::string& name, const std::string& ext) const;
 
-    // The text of level document `name` (".json"). Throws ResourceNotFound naming the resource.
+    // The text of level document `name` (".json"). Throws ResourceNotFound naming the resource, or ResourceError
+    // when the name is a path.
     std::string loadText(const std::string& name) const;
-    // The picture `name` (".png"), decoded once and shared. Throws ResourceNotFound / ResourceError.
+    // The picture `name` (".png"), decoded once and shared. Throws ResourceNotFound / ResourceError (also for
+    // a name that is a path).
     BitmapPtr loadBitmap(const std::string& name);
     // Decodes the listed pictures not yet cached side by side, one thread each, so a level's large plane
     // pictures load together. Missing or broken pictures are skipped: loadBitmap reports them later.

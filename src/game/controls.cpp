@@ -13,7 +13,8 @@ void TfMain::FormKeyUp(const eng::KeyEvent& e) { relacher(input.traduire(e)); }
 
 void TfMain::appuyer(const CommandeJoueur& c) {
     if (c.pause) {
-        if (!pauseTenueAilleurs()) basculerPause(true);
+        if (frmStore && frmStore->visible) frmStorebtnForgeBackClick();   // Escape leaves the shop as Exit does
+        else if (!pauseTenueAilleurs()) basculerPause(true);
         return;
     }
     if (levelInfo.niveauBonus) {

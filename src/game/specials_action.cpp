@@ -86,8 +86,8 @@ void TfMain::aniGotoFinish() {
 
 void TfMain::teleporterJoueur(const std::vector<std::string>& parts) {
     const int colonne = parseIntOr(parts[1], 0), rangee = parseIntOr(parts[2], 0), plan = parseIntOr(parts[3], 1);
-    joueur->position.x = static_cast<float>(colonne * levelInfo.TileSize);
-    joueur->position.y = static_cast<float>(rangee * levelInfo.TileSize);
+    joueur->position.x = static_cast<float>(colonne) * static_cast<float>(levelInfo.TileSize);
+    joueur->position.y = static_cast<float>(rangee) * static_cast<float>(levelInfo.TileSize);
     if (plan == 2 && !hero.estSurPlan2) basculerSurPlan2();
     else if (plan == 1 && hero.estSurPlan2) basculerSurPlan1();
     layNiveau->position.x = demiZoneJeuW - joueur->position.x;

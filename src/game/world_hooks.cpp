@@ -23,6 +23,8 @@ void TfMain::creerInteractions() {
     recInfoSpecial->width = 120;
     recInfoSpecial->height = 56;
     recInfoSpecial->opacity = 0.8f;
+    // The night blue of the head-up display's plates: the white message reads over sky, snow and lava alike.
+    recInfoSpecial->fill.color = 0xFF101828;
     recInfoSpecial->xRadius = recInfoSpecial->yRadius = 10;
     lblInfoSpecial->width = recInfoSpecial->width - 20;
     lblInfoSpecial->height = recInfoSpecial->height - 10;

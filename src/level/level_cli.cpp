@@ -57,7 +57,7 @@ int verifierNiveau(const CommandLine& options, std::ostream& out, std::ostream& 
             return 1;
         }
         f.chargerNiveau(options.checkLevel);
-    } catch (const eng::GameError& error) {
+    } catch (const std::exception& error) {   // level data, or anything else the build raised
         err << "Error: " << error.what() << "\n";
         return 1;
     }

@@ -3,6 +3,7 @@
 #include "level/level_document.h"
 #include <limits>
 #include "engine/errors.h"
+#include "engine/resource_rules.h"
 #include "level/text_fields.h"
 
 std::optional<LevelDocument> LevelDocument::parse(const std::string& levelName, const std::string& text) {
@@ -55,10 +56,42 @@ bool LevelDocument::booleanOf(const LevelDocument& doc, const nlohmann::json& v,
     return v.get<bool>();
 }
 
+int LevelDocument::integerInOf(const LevelDocument& doc, const nlohmann::json& v, const std::string& path, int low,
+                               int high) {
+    const int value = integerOf(doc, v, path);
+    if (value < low || value > high) {
+        throw eng::JsonError("Level \"" + doc.levelName_ + "\": key \"" + path + "\" is " + std::to_string(value) +
+                             ", outside " + std::to_string(low) + " to " + std::to_string(high));
+    }
+    return value;
+}
+
+std::string LevelDocument::pictureOf(const LevelDocument& doc, const nlohmann::json& v, const std::string& path) {
+    std::string name = stringOf(doc, v, path);
+    if (!eng::isResourceName(name)) {
+        throw eng::JsonError("Level \"" + doc.levelName_ + "\": key \"" + path + "\" is \"" + name +
+                             "\", a path: pictures are named, never located");
+    }
+    return name;
+}
+
+int LevelDocument::tilesToPixels(const std::string& path, long long tiles, int tileSize) const {
+    const long long pixels = tiles * tileSize;   // both within int: the product fits 64 bits
+    if (pixels < std::numeric_limits<int>::min() || pixels > std::numeric_limits<int>::max()) {
+        throw eng::JsonError("Level \"" + levelName_ + "\": key \"" + path + "\" holds " + std::to_string(tiles) +
+                             " tiles of \"tileSize\" " + std::to_string(tileSize) + " pixels, beyond any position");
+    }
+    return static_cast<int>(pixels);
+}
+
 std::string LevelDocument::string(const std::string& path) const { return stringOf(*this, at(path), path); }
 int LevelDocument::integer(const std::string& path) const { return integerOf(*this, at(path), path); }
 double LevelDocument::number(const std::string& path) const { return numberOf(*this, at(path), path); }
 bool LevelDocument::boolean(const std::string& path) const { return booleanOf(*this, at(path), path); }
+int LevelDocument::integerIn(const std::string& path, int low, int high) const {
+    return integerInOf(*this, at(path), path, low, high);
+}
+std::string LevelDocument::picture(const std::string& path) const { return pictureOf(*this, at(path), path); }
 
 const nlohmann::json& LevelDocument::array(const std::string& path) const {
     const nlohmann::json& v = at(path);
@@ -93,4 +126,10 @@ double LevelDocument::Entry::number(const std::string& key) const {
 }
 bool LevelDocument::Entry::boolean(const std::string& key) const {
     return booleanOf(document_, member(key), path_ + "." + key);
+}
+int LevelDocument::Entry::integerIn(const std::string& key, int low, int high) const {
+    return integerInOf(document_, member(key), path_ + "." + key, low, high);
+}
+std::string LevelDocument::Entry::picture(const std::string& key) const {
+    return pictureOf(document_, member(key), path_ + "." + key);
 }

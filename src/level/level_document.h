@@ -14,6 +14,12 @@ public:
     int integer(const std::string& path) const;
     double number(const std::string& path) const;   // integers or decimals
     bool boolean(const std::string& path) const;
+    // An integer from `low` to `high`; a JsonError naming the key and the value outside.
+    int integerIn(const std::string& path, int low, int high) const;
+    // A picture's name; a JsonError naming the key when it is a path rather than a name.
+    std::string picture(const std::string& path) const;
+    // `tiles` tiles of `tileSize` pixels in pixels; a JsonError naming the key when that leaves int.
+    int tilesToPixels(const std::string& path, long long tiles, int tileSize) const;
     const nlohmann::json& array(const std::string& path) const;
     // A time limit in minutes, 0 to 59, as a time of day (a fraction of a day). TimeEncodingError outside.
     double minutes(const std::string& path) const;
@@ -27,6 +33,8 @@ public:
         int integer(const std::string& key) const;
         double number(const std::string& key) const;
         bool boolean(const std::string& key) const;
+        int integerIn(const std::string& key, int low, int high) const;
+        std::string picture(const std::string& key) const;
     private:
         const LevelDocument& document_;
         const nlohmann::json& value_;
@@ -55,4 +63,6 @@ private:
     static int integerOf(const LevelDocument& doc, const nlohmann::json& v, const std::string& path);
     static double numberOf(const LevelDocument& doc, const nlohmann::json& v, const std::string& path);
     static bool booleanOf(const LevelDocument& doc, const nlohmann::json& v, const std::string& path);
+    static int integerInOf(const LevelDocument& doc, const nlohmann::json& v, const std::string& path, int low, int high);
+    static std::string pictureOf(const LevelDocument& doc, const nlohmann::json& v, const std::string& path);
 };

@@ -2,12 +2,26 @@
 // definition lists, build the parallax layers and both planes, then stack the containers.
 #include <cmath>
 #include "app/TfMain.h"
+#include "engine/resource_rules.h"
 #include "level/level_document.h"
 #include "level/level_tables.h"
+#include "level/placement.h"
 #include "level/pictures.h"
 #include "level/text_fields.h"
 
 namespace {
+
+// Every tile a placement names, random spans included, lies within pixel range.
+void verifierPlacements(const LevelDocument& doc, const std::string& cle, const std::string& texte, int tileSize) {
+    for (const Placement& p : parsePlacements(texte)) {
+        doc.tilesToPixels(cle, p.row, tileSize);
+        doc.tilesToPixels(cle, p.column, tileSize);
+        if (!p.randomColumn) continue;
+        doc.tilesToPixels(cle, p.randomStart, tileSize);
+        doc.tilesToPixels(cle, static_cast<long long>(p.randomStart) + p.randomWidth, tileSize);
+        doc.tilesToPixels(cle, 2LL * p.randomWidth, tileSize);   // the draw's bound
+    }
+}
 
 const char* const placementKeys[] = {"decor", "decorImage", "decorFromTileSet", "plateformes", "bonus",
                                      "ennemis", "ennemisNormal", "ennemisDifficile", "speciaux"};
@@ -24,22 +38,23 @@ void TfMain::chargerNiveau(const std::string& nomfic) {
     levelInfo.nbCol = doc.integer("width");
     levelInfo.nbLg = doc.integer("height");
     levelInfo.night = doc.boolean("night");
-    levelInfo.TileSize = doc.integer("tileSize");
+    // Every position and size is counted in tiles: a tile no picture can hold would divide by zero or wrap.
+    levelInfo.TileSize = doc.integerIn("tileSize", 1, eng::largestPictureSide);
     lblNomNiveau->text = doc.string("nom");
     levelInfo.niveauBonus = lowerCase(lblNomNiveau->text).find("bonus") != std::string::npos;
     lireMeteo(doc.string("meteo"));
     levelInfo.needConsole = doc.boolean("needConsole");
     levelInfo.demiTile = levelInfo.TileSize * 0.5f;
-    chargerImageDans(tileSet, cheminImage(doc.string("tileImage")));
-    chargerImageDans(tileSet2, cheminImage(doc.string("tilebackImage")));
-    levelInfo.nbTilePerLine = levelInfo.TileSize != 0 ? roundHalfEven(static_cast<double>(tileSet->width()) / levelInfo.TileSize) : 0;
+    chargerImageDans(tileSet, cheminImage(doc.picture("tileImage")));
+    chargerImageDans(tileSet2, cheminImage(doc.picture("tilebackImage")));
+    levelInfo.nbTilePerLine = roundHalfEven(static_cast<double>(tileSet->width()) / levelInfo.TileSize);
     levelInfo.gravite = static_cast<float>(doc.number("gravity"));
     levelInfo.musique = doc.string("musique");
     progress.MaxTimeEasy = doc.minutes("maxTimeEasy");
     progress.MaxTimeNormal = doc.minutes("maxTimeNormal");
     progress.MaxTimeDifficult = doc.minutes("maxTimeDifficult");
-    levelInfo.playerStartPosX = doc.integer("playerStartPosX") * levelInfo.TileSize;
-    levelInfo.playerStartPosY = doc.integer("playerStartPosY") * levelInfo.TileSize;
+    levelInfo.playerStartPosX = doc.tilesToPixels("playerStartPosX", doc.integer("playerStartPosX"), levelInfo.TileSize);
+    levelInfo.playerStartPosY = doc.tilesToPixels("playerStartPosY", doc.integer("playerStartPosY"), levelInfo.TileSize);
     const std::string hitBox = doc.string("playerHitBox");
     levelInfo.attaqueHitBox = doc.integer("attaqueHitBox");
     levelInfo.playerHitBox = parseHitBox(hitBox);
@@ -92,8 +107,14 @@ void TfMain::lirePlacements(const LevelDocument& doc) {
                                   &levelInfo.ennemis, &levelInfo.ennemisNormal, &levelInfo.ennemisDifficile, &levelInfo.speciaux};
     std::string* const plan2[] = {&levelInfo.decor2, &levelInfo.decorImage2, &levelInfo.decorFromTileSet2, &levelInfo.plateformes2, &levelInfo.bonus2,
                                   &levelInfo.ennemis2, &levelInfo.ennemisNormal2, &levelInfo.ennemisDifficile2, &levelInfo.speciaux2};
-    for (size_t i = 0; i < std::size(placementKeys); ++i) *plan1[i] = doc.string(std::string("niveau.") + placementKeys[i]);
-    for (size_t i = 0; i < std::size(placementKeys); ++i) *plan2[i] = doc.string(std::string("niveau2.") + placementKeys[i]);
+    for (const auto& [plan, champs] : {std::pair{"niveau.", plan1}, std::pair{"niveau2.", plan2}}) {
+        for (size_t i = 0; i < std::size(placementKeys); ++i) {
+            const std::string cle = plan + std::string(placementKeys[i]);
+            // The plane's picture is a name; the other keys are placements, each kept within pixel range.
+            *champs[i] = i == 1 ? doc.picture(cle) : doc.string(cle);
+            if (i != 1) verifierPlacements(doc, cle, *champs[i], levelInfo.TileSize);
+        }
+    }
 }
 
 void TfMain::chargerImagesJoueur(const LevelDocument& doc) {
@@ -110,12 +131,12 @@ void TfMain::chargerImagesJoueur(const LevelDocument& doc) {
         {"player-jump-back", &playerSauterDerriere}, {"player-jump-front", &playerSauterDevant},
         {"player-death", &playerMort}, {"player-death-left", &playerMortGauche},
     };
-    for (const auto& [key, sheet] : sheets) chargerImageDans(*sheet, cheminImage(doc.string(key)));
+    for (const auto& [key, sheet] : sheets) chargerImageDans(*sheet, cheminImage(doc.picture(key)));
 }
 
 void TfMain::creerScrolling(const LevelDocument& doc, size_t index) {
     const LevelDocument::Entry entry(doc, doc.array("scrollings")[index], "scrollings[" + std::to_string(index) + "]");
-    const std::string image = entry.string("image");
+    const std::string image = entry.picture("image");
     // Backdrops go under everything else of the game zone, the first one farthest.
     auto* layer = static_cast<TScrolling*>(layZoneJeu->insertChild(listeScrollings.size(), std::make_unique<TScrolling>()));
     listeScrollings.push_back(layer);   // listed at once so that a failing entry is still cleared

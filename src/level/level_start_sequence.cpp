@@ -81,8 +81,9 @@ void TfMain::demarrerComplet(int initX, int initY) {
 
 void TfMain::placerJoueurEtCamera(int initX, int initY) {
     if (initX != -1 || initY != -1) {
-        const float x0 = static_cast<float>(initX * levelInfo.TileSize);
-        joueur->position = {x0, static_cast<float>(initY * levelInfo.TileSize)};
+        // An exit's tiles come from level data: counted in float, a far-off tile cannot wrap around.
+        const float x0 = static_cast<float>(initX) * static_cast<float>(levelInfo.TileSize);
+        joueur->position = {x0, static_cast<float>(initY) * static_cast<float>(levelInfo.TileSize)};
         layNiveau->position.x = -x0 + demiZoneJeuW;
     } else {
         if (!levelInfo.niveauBonus) joueur->position = {static_cast<float>(levelInfo.playerStartPosX), levelInfo.playerStartPosY - 4.0f};

@@ -1,6 +1,7 @@
 // The element tables of a level document: keys, JSON types and conversions of each kind of entry.
 // Keys that are not listed ("indice", "name", "message2") are ignored.
 #include "level/level_tables.h"
+#include "engine/resource_rules.h"
 #include "level/pictures.h"
 #include "level/text_fields.h"
 
@@ -10,7 +11,7 @@ std::vector<TDecor> lireDecors(const LevelDocument& document) {
     std::vector<TDecor> list;
     document.forEachEntry("decorElement", [&](const Entry& e) {
         TDecor d;
-        d.image = cheminImage(e.string("image"));
+        d.image = cheminImage(e.picture("image"));
         d.count = e.integer("count");
         d.rowcount = e.integer("rowcount");
         d.duration = static_cast<float>(e.number("duration"));
@@ -27,7 +28,7 @@ std::vector<std::unique_ptr<TDecorFromTile>> lireDecorsTileset(const LevelDocume
     document.forEachEntry("decorElementFromTileSet", [&](const Entry& e) {
         auto d = std::make_unique<TDecorFromTile>();
         d->name = e.string("name");
-        d->width = e.integer("width");
+        d->width = e.integerIn("width", 0, eng::largestPictureSide);
         d->vertical = e.boolean("vertical");
         d->bloquer = e.boolean("bloquer");
         d->devant = e.boolean("devant");
@@ -40,8 +41,8 @@ std::vector<std::unique_ptr<TPlateforme>> lirePlateformes(const LevelDocument& d
     std::vector<std::unique_ptr<TPlateforme>> list;
     document.forEachEntry("plateformElement", [&](const Entry& e) {
         auto p = std::make_unique<TPlateforme>();
-        p->width = e.integer("width");
-        p->height = e.integer("height");
+        p->width = e.integerIn("width", 0, eng::largestPictureSide);
+        p->height = e.integerIn("height", 0, eng::largestPictureSide);
         p->image = e.string("image");
         p->animation = lowerCase(e.string("animation"));
         p->style = static_cast<TPlateformeStyle>(e.integer("style"));
@@ -54,7 +55,7 @@ std::vector<TBonus> lireBonus(const LevelDocument& document) {
     std::vector<TBonus> list;
     document.forEachEntry("bonusElement", [&](const Entry& e) {
         TBonus b;
-        b.image = cheminImage(e.string("image"));
+        b.image = cheminImage(e.picture("image"));
         b.count = e.integer("count");
         b.duration = static_cast<float>(e.number("duration"));
         b.point = e.integer("point");
@@ -68,8 +69,8 @@ std::vector<TEnnemi> lireEnnemis(const LevelDocument& document) {
     std::vector<TEnnemi> list;
     document.forEachEntry("ennemiElement", [&](const Entry& e) {
         TEnnemi n;
-        n.image1 = cheminImage(e.string("image1"));
-        n.image2 = cheminImage(e.string("image2"));
+        n.image1 = cheminImage(e.picture("image1"));
+        n.image2 = cheminImage(e.picture("image2"));
         n.count = e.integer("count");
         n.duration = static_cast<float>(e.number("duration"));
         n.deplacement = e.string("deplacement");
@@ -89,7 +90,7 @@ std::vector<TSpecial> lireSpeciaux(const LevelDocument& document) {
     std::vector<TSpecial> list;
     document.forEachEntry("specialElement", [&](const Entry& e) {
         TSpecial s;
-        s.image = cheminImage(e.string("image"));
+        s.image = cheminImage(e.picture("image"));
         s.count = e.integer("count");
         s.rowcount = e.integer("rowcount");
         s.duration = static_cast<float>(e.number("duration"));

@@ -1,6 +1,7 @@
 // The shop frame: its panel, the three ranges of articles with their veils, the count line, the exit,
 // the confirmation box and the opening animation. What a purchase does is the main window's.
 #include "screens/TfStore.h"
+#include <algorithm>
 #include "engine/resources.h"
 
 const std::array<ArticleBoutique, 10> articlesBoutique = {{
@@ -186,6 +187,15 @@ void TfStore::initialiser() {
     }
     recConfirm->visible = false;
     aniStoreApparition->start();
+}
+
+void TfStore::ajuster(float largeurFenetre, float hauteurFenetre) {
+    constexpr float marge = 8;          // window pixels left around the frame when it has to shrink
+    constexpr float plusPetite = 0.1f;  // a window too small for anything still gets a frame that can be drawn
+    const float echelle = std::max(plusPetite, std::min({1.f, (largeurFenetre - 2 * marge) / width,
+                                                         (hauteurFenetre - 2 * marge) / height}));
+    scale = {echelle, echelle};
+    position = {(largeurFenetre - width * echelle) * 0.5f, (hauteurFenetre - height * echelle) * 0.5f};
 }
 
 void TfStore::aniStoreApparitionProcess() {

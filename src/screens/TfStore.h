@@ -25,6 +25,9 @@ public:
 
     // Shows the range the title names and starts the opening animation.
     void initialiser();
+    // Fits the frame to a window of that size: scaled down in proportion until it fits with a margin (never
+    // scaled up), and centred. Called when the shop opens and at every resize.
+    void ajuster(float largeurFenetre, float hauteurFenetre);
     // The grey veil of article `numero` (1-based): only a look, a veiled article can still be bought.
     void voiler(int numero, bool voile);
     bool estVoile(int numero) const;

@@ -38,8 +38,7 @@ void TfMain::ouvrirBoutique(const std::string& destination) {
     frmStore->voiler(2, !progress.aEpee);
     frmStore->voiler(3, !progress.aEpee2);
     frmStore->voiler(7, !progress.aSuperBottes);
-    frmStore->position = {(engine.root().width - frmStore->width) * 0.5f,
-                          (engine.root().height - frmStore->height) * 0.5f};
+    frmStore->ajuster(engine.root().width, engine.root().height);
     frmStore->initialiser();
     frmStore->visible = true;
     frmStore->bringToFront();

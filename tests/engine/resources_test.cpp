@@ -1,10 +1,11 @@
-// Resource lookup in temporary folders: names match in any letter case, folders are searched in
-// order, missing resources raise an error naming them, and pictures are decoded once.
+// Resource lookup in temporary folders: names match in any letter case, folders are searched in order,
+// missing resources raise an error naming them, names that are paths reach no file, pictures decode once.
 #include <gtest/gtest.h>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
 #include "engine/errors.h"
+#include "engine/resource_rules.h"
 #include "engine/resources.h"
 
 namespace fs = std::filesystem;
@@ -92,6 +93,36 @@ TEST_F(ResourcesTest, PreloadedPicturesAreSharedAndFaultyOnesReportedLater) {
     EXPECT_EQ(resources.loadBitmap("plane1"), plane1);
     EXPECT_THROW(resources.loadBitmap("absent"), eng::ResourceNotFound);
     EXPECT_THROW(resources.loadBitmap("broken"), eng::ResourceError);
+}
+
+// Names from level files and the command line name a resource; one that is a path reaches no file, even one
+// that exists where the path points.
+TEST_F(ResourcesTest, NamesThatArePathsReachNoFile) {
+    fs::create_directories(first / "sub");
+    write(first / "sub" / "inner.json", "inner");
+    write(base / "outside.json", "outside");
+    eng::Bitmap(2, 2, eng::colors::Red).savePng((first / "sub" / "pic.png").string());
+    for (const std::string& nom : {std::string("sub/inner"), std::string("sub\\inner"), std::string("../outside"),
+                                   (base / "outside").string()}) {
+        SCOPED_TRACE(nom);
+        EXPECT_EQ(resources.find(nom, "json"), std::nullopt);
+        try {
+            resources.loadText(nom);
+            ADD_FAILURE() << "the path was followed";
+        } catch (const eng::ResourceError& e) {
+            EXPECT_NE(std::string(e.what()).find("\"" + nom + "\" is a path"), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_THROW(resources.loadBitmap("sub/pic"), eng::ResourceError);
+}
+
+TEST(ResourceNames, PlainNamesAndPaths) {
+    const std::pair<const char*, bool> cas[] = {
+        {"foretOuest", true}, {"idle.png", true}, {"tree_bright4.png", true},
+        {"a/b", false}, {"a\\b", false}, {"/etc/passwd", false}, {"..", false}, {"x..png", false},
+        {"C:back.png", false}, {"c:\\back.png", false},
+    };
+    for (const auto& [nom, simple] : cas) EXPECT_EQ(eng::isResourceName(nom), simple) << nom;
 }
 
 TEST(ResourceNames, CaseHelpers) {

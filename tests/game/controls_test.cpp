@@ -104,21 +104,15 @@ TEST(Touches, EscapeTogglesThePauseAndClearsTheKeys) {
     EXPECT_EQ(fenetre.drapeaux(), "------");   // a key held across the pause must be pressed again
 }
 
-// While the shop is open or a level exit pixelates, the game is held paused by them: Escape leaves that
-// pause alone, so no frame runs behind them.
-TEST(Touches, EscapeLeavesThePauseOfTheShopAndOfALevelExitAlone) {
-    const std::pair<const char*, std::function<void(TfMain&)>> cas[] = {
-        {"shop open", [](TfMain& f) { f.ouvrirBoutique("store:Food:Taste my fresh products !"); }},
-        {"level exit under way", [](TfMain& f) { f.commencerSortieNiveau(); }},
-    };
-    for (const auto& [nom, tenir] : cas) {
-        Fenetre fenetre;
-        tenir(fenetre.f);
-        ASSERT_TRUE(fenetre.f.enPause) << nom;
-        fenetre.jouer("down Escape;down Escape;down Escape");
-        EXPECT_TRUE(fenetre.f.enPause) << nom;
-        EXPECT_FALSE(fenetre.f.imgPause->visible) << nom;
-    }
+// While a level exit pixelates, the game is held paused by it: Escape leaves that pause alone, so no frame
+// runs behind the transition. (Escape in the shop is its Exit: the shop tests hold that.)
+TEST(Touches, EscapeLeavesThePauseOfALevelExitAlone) {
+    Fenetre fenetre;
+    fenetre.f.commencerSortieNiveau();
+    ASSERT_TRUE(fenetre.f.enPause);
+    fenetre.jouer("down Escape;down Escape;down Escape");
+    EXPECT_TRUE(fenetre.f.enPause);
+    EXPECT_FALSE(fenetre.f.imgPause->visible);
 }
 
 struct CasCourse {
