@@ -5,6 +5,7 @@
 #include <algorithm>
 #include "app/TfMain.h"
 #include "game/chrono.h"
+#include "game/hud_icons.h"
 
 namespace {
 
@@ -152,6 +153,7 @@ void TfMain::lancerBoucle() {
         return;
     }
     layBonus->visible = false;
+    if (layDiamants) changerIcone(*layDiamants, "hud_diamant", imageOptionnelle("hud_diamant"));  // after a bonus stage
     for (TScrolling* layer : listeScrollings) {
         if (layer->foreGround && !layer->continueY) layer->position.y = layNiveau->position.y;
     }
