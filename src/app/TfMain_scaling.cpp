@@ -34,8 +34,8 @@ void TfMain::calculerDemiZoneJeu() {
     }
 }
 
-// The intro, the menu, the tutorial and the story are laid out for the 1000 x 576 design window; a larger window
-// shows them larger, in proportion.
+// The intro, the menu, the tutorial, the story and the bonus stage's messages (Ready, Go, the help line and the
+// result box) are laid out for the 1000 x 576 design window; a larger window shows them larger, in proportion.
 void TfMain::ajusterMenu() {
     const eng::Layout& fenetre = engine.root();
     const float echelle = std::max(1.f, std::min(fenetre.width / 1000.f, fenetre.height / 576.f));
@@ -43,6 +43,10 @@ void TfMain::ajusterMenu() {
     frmGameIntro->scale = {echelle, echelle};
     frmGameHowToPlay->Layout5->scale = {echelle, echelle};
     frmGameHistory->Layout7->scale = {echelle, echelle};
+    layBonus->scale = {echelle, echelle};
+    layBonus->width = fenetre.width / echelle;   // what the window's layout gives a scaled client child
+    layBonus->height = fenetre.height / echelle;
+    layBonus->realign();
 }
 
 void TfMain::FormResize() {

@@ -42,8 +42,13 @@ void SdlRenderer::fillRect(const Affine& m, const RectF& local, AlphaColor color
     SDL_SetRenderDrawBlendMode(r, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(r, red(color), green(color), blue(color), alpha);
     if (m.axisAligned()) {
+        // Edges on whole device pixels: pieces and tiles that meet in the scene meet on screen too, where
+        // rounding each copy's position and size on its own would open a line between them.
         const RectF box = transformedBounds(m, local);
-        const SDL_FRect dest{box.left, box.top, box.width(), box.height()};
+        const float left = std::round(box.left), top = std::round(box.top);
+        const float right = std::round(box.right), bottom = std::round(box.bottom);
+        if (right <= left || bottom <= top) return;
+        const SDL_FRect dest{left, top, right - left, bottom - top};
         SDL_RenderFillRectF(r, &dest);
         noteCoverage(box, alpha == 255);
         return;
@@ -89,8 +94,13 @@ void SdlRenderer::copyTexture(const Affine& m, const RectF& local, SDL_Texture* 
     if (m.axisAligned()) {
         SDL_SetTextureAlphaMod(texture, alpha);
         SDL_SetTextureColorMod(texture, red(tint), green(tint), blue(tint));
+        // Edges on whole device pixels: pieces and tiles that meet in the scene meet on screen too, where
+        // rounding each copy's position and size on its own would open a line between them.
         const RectF box = transformedBounds(m, local);
-        const SDL_FRect dest{box.left, box.top, box.width(), box.height()};
+        const float left = std::round(box.left), top = std::round(box.top);
+        const float right = std::round(box.right), bottom = std::round(box.bottom);
+        if (right <= left || bottom <= top) return;
+        const SDL_FRect dest{left, top, right - left, bottom - top};
         // A negative scale mirrors the picture.
         const int flip = (m.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (m.d < 0 ? SDL_FLIP_VERTICAL : 0);
         if (flip == 0) SDL_RenderCopyF(r, texture, &source, &dest);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include "app/TfMain.h"
 #include "game/chrono.h"
+#include "game/hud_icons.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ void TfMain::preparerBonus() {
     imgReady->opacity = 1;
     imgGo->opacity = 0;
     layBonus->bringToFront();
+    if (layDiamants) changerIcone(*layDiamants, "hud_diamant", imageOptionnelle("hud_or"));  // it counts the gold
     aniReady->start();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include "app/TfMain.h"
 #include "engine/errors.h"
+#include "game/hud_icons.h"
 
 namespace {
 
@@ -58,6 +59,11 @@ eng::BitmapPtr TfMain::imageOptionnelle(const std::string& nom) {
     } catch (const eng::GameError&) {
         return std::make_shared<eng::Bitmap>();
     }
+}
+
+void changerIcone(eng::Node& bloc, const std::string& nom, const eng::BitmapPtr& image) {
+    for (const auto& enfant : bloc.children())
+        if (auto* icone = dynamic_cast<eng::Image*>(enfant.get()); icone && icone->name == nom) icone->setBitmap(image);
 }
 
 void TfMain::ajouterIcone(eng::Node& parent, const std::string& nomImage, float x, float y) {

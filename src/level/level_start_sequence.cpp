@@ -5,6 +5,7 @@
 #include <algorithm>
 #include "app/TfMain.h"
 #include "game/chrono.h"
+#include "game/hud_icons.h"
 
 namespace {
 
@@ -154,6 +155,7 @@ void TfMain::lancerBoucle() {
     }
     layBonus->visible = false;
     ++nbDepartsBoucle;
+    if (layDiamants) changerIcone(*layDiamants, "hud_diamant", imageOptionnelle("hud_diamant"));  // after a bonus stage
     for (TScrolling* layer : listeScrollings) {
         if (layer->foreGround && !layer->continueY) layer->position.y = layNiveau->position.y;
     }

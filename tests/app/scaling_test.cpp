@@ -72,6 +72,27 @@ TEST_F(ScalingTest, ResizingKeepsTheZoneInLevelUnitsAndStripsOneImageWider) {
     EXPECT_FLOAT_EQ(strip->height, 100);
 }
 
+// The bonus stage's Ready, Go, help line and result box are laid out for 1000 x 576: a full HD window shows
+// them in proportion, centred, instead of small in its middle.
+TEST_F(ScalingTest, TheBonusStageMessagesGrowWithTheWindow) {
+    demarrer();
+    TfMain& f = *fenetre;
+    f.initialiserFrame();
+    struct Cas {
+        float largeur, hauteur, echelle;
+    };
+    for (const Cas& c : {Cas{1000, 576, 1}, Cas{1920, 1080, 1.875f}, Cas{1366, 768, 1.3333334f}}) {
+        engine->root().width = c.largeur;
+        engine->root().height = c.hauteur;
+        f.FormResize();
+        EXPECT_FLOAT_EQ(f.layBonus->scale.x, c.echelle) << c.largeur;
+        EXPECT_FLOAT_EQ(f.layBonus->width * c.echelle, c.largeur);
+        EXPECT_FLOAT_EQ(f.layBonus->height * c.echelle, c.hauteur);
+        const float boiteGauche = f.layBonus->position.x + f.rectangleBonusFin->position.x * c.echelle;
+        EXPECT_NEAR(boiteGauche, (c.largeur - f.rectangleBonusFin->width * c.echelle) / 2, 0.5f) << c.largeur;
+    }
+}
+
 TEST_F(ScalingTest, FrameRateCountsRepaintsOfTheVisibleGameZone) {
     demarrer();
     TfMain& f = *fenetre;

@@ -282,6 +282,27 @@ TEST_F(HeadlessDraw, RectangleGradientCornersOutlineAndPictureFill) {
     EXPECT_TRUE(near(s.pixel(153, 1), White));
 }
 
+// A repeating layer at a fractional zoom and offset: its copies meet edge to edge, with no line of the
+// background between them, wherever the layer has scrolled to.
+TEST_F(HeadlessDraw, TiledCopiesMeetWithoutSeamsAtAnyOffset) {
+    auto green = std::make_shared<Bitmap>(3, 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x) green->setPixel(x, y, Green);
+    auto* zone = place<Layout>(root, 0, 0, 80, 48);
+    zone->scale = {2.5f, 2.5f};
+    auto* layer = place<Rectangle>(*zone, 0, 0, 70, 10);
+    layer->strokeVisible = false;
+    layer->fill.kind = FillKind::Bitmap;
+    layer->fill.bitmap = green;
+    for (const float offset : {0.f, 0.3f, 0.55f, 1.7f, 2.9f}) {
+        layer->position.x = -offset;
+        const Bitmap s = shot();
+        int seams = 0;
+        for (int x = 0; x < 160; ++x) seams += near(s.pixel(x, 10), Green) ? 0 : 1;
+        EXPECT_EQ(seams, 0) << "offset " << offset;
+    }
+}
+
 int countNear(const Bitmap& s, const RectF& area, AlphaColor color) {
     int count = 0;
     for (int y = static_cast<int>(area.top); y < static_cast<int>(area.bottom); ++y)

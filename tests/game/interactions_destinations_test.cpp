@@ -2,6 +2,8 @@
 // game goes on (no pause, no transition, no shop); sound ones act. Also the shop's count line and the
 // clearing of a level, which leaves no bonus item, cloud, open shop or pending stun behind.
 #include <gtest/gtest.h>
+#include <filesystem>
+#include <unistd.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -143,10 +145,24 @@ TEST_F(Destinations, ClearingALevelLeavesNoBonusItemsCloudsOrShop) {
     fenetre->levelInfo.attaqueHitBox = 3;
     fenetre->layZoneJeu->width = 400;
     fenetre->layZoneJeu->height = 230;
+    // Two icons of the head-up display, told apart by their size.
+    const std::filesystem::path icones = std::filesystem::temp_directory_path() / ("zorlin_icons_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(icones);
+    eng::Bitmap(2, 2).savePng((icones / "hud_or.png").string());
+    eng::Bitmap(3, 3).savePng((icones / "hud_diamant.png").string());
+    fenetre->resources.prependSearchDir(icones.string());
     fenetre->preparerBonus();
     ASSERT_EQ(fenetre->listeBonusOrBonus.size(), 6u);
     ASSERT_EQ(fenetre->listeEnnemisBonus.size(), 4u);
     EXPECT_EQ(fenetre->lblMessageBonus->text, "Get 25 gold items and avoid the clouds");
+    // The counter beside the diamond counts the gold items: it shows the gold icon, not the blue diamond.
+    const eng::Image* icone = nullptr;
+    for (const auto& enfant : fenetre->layDiamants->children())
+        if (enfant->name == "hud_diamant") icone = dynamic_cast<const eng::Image*>(enfant.get());
+    ASSERT_NE(icone, nullptr);
+    ASSERT_NE(icone->bitmap, nullptr);
+    EXPECT_EQ(icone->bitmap->width(), 2) << "the gold icon";
+    std::filesystem::remove_all(icones);
     EXPECT_EQ(fenetre->layZoneJeu->childCount(), avant + 10);
     fenetre->frmStore->visible = true;
     fenetre->initialiserConteneurs();

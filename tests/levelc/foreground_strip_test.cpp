@@ -38,7 +38,7 @@ TEST(ForegroundStrip, OnlyAPlacedForegroundGetsItsOwnPicture) {
     EXPECT_EQ(layers[2]["posY"], 100);
     ASSERT_GT(artLeaves().height(), 0);
     EXPECT_EQ(pngSize(scratch("foreground") + "/foreground_foret_avant.png"),
-              std::make_pair(artLeaves().width(), 100 + artLeaves().height()));
+              std::make_pair(artLeaves().width(), 160 + artLeaves().height()));
 }
 
 TEST(ForegroundStrip, LeavesStandPosYBelowAClearTop) {

@@ -28,6 +28,10 @@ const Refusal refusals[] = {
     {"missing_row.lvl", 9, 1, "has 3 rows; the level is 4 rows high"},
     {"unknown_key.lvl", 8, 1, "unknown key \"colour\""},
     {"short_movement.lvl", 13, 15, "a movement is"},
+    {"foreground_across.lvl", 10, 1, "ends at 164, above the level's bottom edge (224): set posY to 160"},
+    {"foreground_covers.lvl", 11, 1, "covers the hero standing on row 3 at column 0"},
+    {"landing_slope.lvl", 23, 8, "\"snail\" patrols the foot of the slope (columns 6-7, row 4)"},
+    {"landing_sign.lvl", 27, 10, "\"slime\" patrols the landing below a sign of the other plane (columns 5-9, row 2)"},
 };
 
 class CompilerRefuses : public ::testing::TestWithParam<Refusal> {};

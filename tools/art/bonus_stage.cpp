@@ -45,10 +45,11 @@ Canvas flyingMachine(int frame) {
     return c;
 }
 
-Canvas cloud(int w, int h, std::uint64_t seed, bool storm) {
+// Every cloud of the bonus stage ends the run when touched, so every one is a storm cloud: dark, grumpy, with
+// a bolt. A white cloud would read as scenery.
+Canvas cloud(int w, int h, std::uint64_t seed) {
     Canvas c(w, h);
-    const Ramp ramp = storm ? Ramp{rgb(40, 40, 60), rgb(96, 100, 124), rgb(134, 138, 160), rgb(170, 174, 194), rgb(210, 212, 226)}
-                            : common::cloud;
+    const Ramp ramp{rgb(40, 40, 60), rgb(96, 100, 124), rgb(134, 138, 160), rgb(170, 174, 194), rgb(210, 212, 226)};
     Rng rng(seed);
     Mask puff = roundRectMask(w, h, 3, h * 0.55f, w - 6.0f, h * 0.45f - 3, h * 0.2f);
     const int bumps = 3 + w / 32;
@@ -65,19 +66,18 @@ Canvas cloud(int w, int h, std::uint64_t seed, bool storm) {
     for (const auto& [centre, r] : clumps) clumpLight(layer, puff, centre, r, ramp.light);
     outline(layer, ramp.outline);
     c.draw(layer, 0, 0);
-    if (storm) {  // a grumpy face and a small bolt
-        const int ex = w / 2, ey = h / 2 + 2;
-        for (int dx : {-8, 4}) {
-            fillMask(c, rectMask(w, h, ex + dx, ey, 4, 4), rgb(255, 255, 255));
-            fillMask(c, rectMask(w, h, ex + dx + (dx < 0 ? 2 : 0), ey + 1, 2, 3), common::ink);
-            line(c, ex + dx - (dx < 0 ? 1 : 0), ey - 2 - (dx < 0 ? 1 : 0), ex + dx + 4, ey - 2 - (dx < 0 ? 0 : 1), common::ink);
-        }
-        line(c, ex - 4, ey + 8, ex + 3, ey + 8, ramp.outline);
-        paintPart(c, polygonMask(w, h, {{w * 0.7f, h - 8.0f}, {w * 0.7f + 6, h - 8.0f}, {w * 0.7f + 2, h - 3.0f},
-                                        {w * 0.7f + 5, h - 3.0f}, {w * 0.7f - 1, h + 4.0f}, {w * 0.7f + 1, h - 2.0f},
-                                        {w * 0.7f - 2, h - 2.0f}}),
-                  common::gold, {0, 1});
+    // A grumpy face and a small bolt.
+    const int ex = w / 2, ey = h / 2 + 2;
+    for (int dx : {-8, 4}) {
+        fillMask(c, rectMask(w, h, ex + dx, ey, 4, 4), rgb(255, 255, 255));
+        fillMask(c, rectMask(w, h, ex + dx + (dx < 0 ? 2 : 0), ey + 1, 2, 3), common::ink);
+        line(c, ex + dx - (dx < 0 ? 1 : 0), ey - 2 - (dx < 0 ? 1 : 0), ex + dx + 4, ey - 2 - (dx < 0 ? 0 : 1), common::ink);
     }
+    line(c, ex - 4, ey + 8, ex + 3, ey + 8, ramp.outline);
+    paintPart(c, polygonMask(w, h, {{w * 0.7f, h - 8.0f}, {w * 0.7f + 6, h - 8.0f}, {w * 0.7f + 2, h - 3.0f},
+                                    {w * 0.7f + 5, h - 3.0f}, {w * 0.7f - 1, h + 4.0f}, {w * 0.7f + 1, h - 2.0f},
+                                    {w * 0.7f - 2, h - 2.0f}}),
+              common::gold, {0, 1});
     return c;
 }
 
@@ -104,11 +104,11 @@ std::vector<Picture> paintBonusStage() {
     std::vector<Canvas> machine;
     for (int i = 0; i < 4; ++i) machine.push_back(flyingMachine(i));
     return {sheetPicture("joueurbonus", machine),
-            stillPicture("cloud1", cloud(48, 32, 1, false)),
-            stillPicture("cloud2", cloud(64, 40, 2, false)),
-            stillPicture("cloud3", cloud(80, 48, 3, false)),
-            stillPicture("cloud4", cloud(96, 56, 4, true)),
-            stillPicture("cloud5", cloud(112, 60, 5, false)),
+            stillPicture("cloud1", cloud(48, 32, 1)),
+            stillPicture("cloud2", cloud(64, 40, 2)),
+            stillPicture("cloud3", cloud(80, 48, 3)),
+            stillPicture("cloud4", cloud(96, 56, 4)),
+            stillPicture("cloud5", cloud(112, 60, 5)),
             stillPicture("ready", title(460, 132, "READY", 7, common::gold)),
             stillPicture("go", title(460, 132, "GO!", 8, makeRamp(rgb(80, 200, 80))))};
 }

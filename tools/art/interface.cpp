@@ -21,15 +21,15 @@ Canvas hudHeart() {
     return c.scaled(2);
 }
 
-Canvas hudDiamond() {
+// A cut gem in the colours of `ramp`: the diamonds' blue, or the bonus stage's gold.
+Canvas hudGem(const Ramp& ramp) {
     Canvas c(16, 16);
     const Mask gem = polygonMask(16, 16, {{4, 2}, {12, 2}, {15.5f, 6}, {8, 15}, {0.5f, 6}});
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x)
             if (gem.at(x, y))
-                c.set(x, y, y < 6 ? (x < 8 ? common::diamond.highlight : common::diamond.light)
-                                  : (x < 6 ? common::diamond.light : (x < 10 ? common::diamond.base : common::diamond.dark)));
-    outline(c, common::diamond.outline);
+                c.set(x, y, y < 6 ? (x < 8 ? ramp.highlight : ramp.light) : (x < 6 ? ramp.light : (x < 10 ? ramp.base : ramp.dark)));
+    outline(c, ramp.outline);
     return c.scaled(2);
 }
 
@@ -160,7 +160,7 @@ Canvas decorationBall() {
 }  // namespace
 
 std::vector<Picture> paintInterface() {
-    return {stillPicture("hud_coeur", hudHeart()),         stillPicture("hud_diamant", hudDiamond()),
+    return {stillPicture("hud_coeur", hudHeart()),         stillPicture("hud_diamant", hudGem(common::diamond)),
             stillPicture("hud_points", hudCoin()),         stillPicture("hud_energie", hudBolt()),
             stillPicture("pause", pauseSign()),            stillPicture("pause_musique", musicIcon()),
             stillPicture("pause_son", soundIcon()),        stillPicture("pause_manette", gamepadIcon()),
@@ -168,7 +168,7 @@ std::vector<Picture> paintInterface() {
             stillPicture("medaille_or", medal(makeRamp(rgb(240, 190, 40)))),
             stillPicture("medaille_argent", medal(makeRamp(rgb(196, 200, 212)))),
             stillPicture("medaille_bronze", medal(makeRamp(rgb(196, 120, 60)))),
-            stillPicture("sphere_menu", decorationBall())};
+            stillPicture("sphere_menu", decorationBall()),  stillPicture("hud_or", hudGem(common::gold))};
 }
 
 }  // namespace art

@@ -1,5 +1,5 @@
 // Paints the forest tiles: warm brown earth under a green grass cap with dark outlines, light from the
-// upper left; grassy log ledges, cracked stone planks that fall, and small plants for the ground's top.
+// upper left; grassy log ledges, cracked wooden planks that fall, and small plants for the ground's top.
 #include "forest_tileset.h"
 #include <array>
 #include <stdexcept>
@@ -121,7 +121,6 @@ Canvas slopeUpTile() {
 struct StripLook {
     art::Ramp cap, body;
     int capRows, thickness;
-    bool cracked;
 };
 
 Color stripPixel(const StripLook& look, bool leftEnd, bool rightEnd, int x, int y) {
@@ -136,9 +135,34 @@ Color stripPixel(const StripLook& look, bool leftEnd, bool rightEnd, int x, int 
     if (y == look.capRows) return look.body.outline;
     if (y >= last - 2 || (rightEnd && x >= T - 3)) return look.body.dark;
     if (y == look.capRows + 1 || (leftEnd && x == 1)) return look.body.light;
-    if (look.cracked && ((x == 11 && y < last - 1) || (x == 12 && y > look.capRows + 3) || (x == 24 && y > 6))) return look.body.outline;
-    if (!look.cracked && (x == 15 || (y == look.capRows + 4 && (x % 9) > 2 && (x % 9) < 7))) return look.body.dark;
+    if (x == 15 || (y == look.capRows + 4 && (x % 9) > 2 && (x % 9) < 7)) return look.body.dark;
     return look.body.base;
+}
+
+// A cracked wooden plank: bare, lighter wood than the grassy logs, with its grain, a nail at each joint and two
+// dark splits running through it, one already chipped out of the bottom edge, so it reads as about to break.
+Color crackedPlankPixel(bool leftEnd, bool rightEnd, int x, int y) {
+    using art::forest::wood;
+    constexpr int last = 12;
+    if ((leftEnd && x + y < 2) || (rightEnd && (T - 1 - x) + y < 2)) return 0;
+    if ((leftEnd && x + (last - y) < 2) || (rightEnd && (T - 1 - x) + (last - y) < 2)) return 0;
+    const int splitA = 10 + (y / 2) % 2 + (y > 6 ? 1 : 0), splitB = 23 - (y / 3) % 2;
+    if (y >= last - 1 && x >= 10 && x <= 13 - (y - last + 1)) return 0;  // the chip broken off under the first split
+    if (x == splitA || (x == splitB && y >= 4)) return wood.outline;
+    if (x == splitA + 1 || (x == splitB + 1 && y >= 4)) return wood.highlight;
+    if (y == 0 || y == last || (leftEnd && x == 0) || (rightEnd && x == T - 1)) return wood.outline;
+    if (y == last - 1 || (rightEnd && x >= T - 3)) return wood.dark;
+    if (y == 1 || (leftEnd && x == 1)) return wood.highlight;
+    if (y == 3 && (x == 4 || x == 28)) return wood.outline;  // nails
+    if ((y == 5 && x % 8 > 1 && x % 8 < 6) || (y == 9 && (x + 4) % 9 < 4)) return wood.dark;  // grain
+    return y < 4 ? wood.light : wood.base;
+}
+
+Canvas crackedPlankTile(bool leftEnd, bool rightEnd) {
+    Canvas t(T, T);
+    for (int y = 0; y < 13; ++y)
+        for (int x = 0; x < T; ++x) t.set(x, y, crackedPlankPixel(leftEnd, rightEnd, x, y));
+    return t;
 }
 
 Canvas stripTile(const StripLook& look, bool leftEnd, bool rightEnd) {
@@ -147,8 +171,6 @@ Canvas stripTile(const StripLook& look, bool leftEnd, bool rightEnd) {
         for (int x = 0; x < T; ++x) t.set(x, y, stripPixel(look, leftEnd, rightEnd, x, y));
     return t;
 }
-
-void paintStrips(Canvas& sheet, const StripLook& look, int single);
 
 void place(Canvas& sheet, int tile, const Canvas& picture) {
     sheet.draw(picture, ((tile - 1) % tiles::perRow) * T, ((tile - 1) / tiles::perRow) * T);
@@ -177,10 +199,12 @@ Canvas plant(int which) {
             paintPart(t, circleMask(T, T, {x + 0.5f, 31.5f - h}, 2.4f), h > 12 ? forest::flowerYellow : forest::flowerPink, soft);
         }
         break;
-    case 2:  // red mushroom
-        paintPart(t, rectMask(T, T, 14, 24, 4, 8), forest::cream, soft);
-        paintPart(t, ellipseMask(T, T, {16, 23}, 7, 4.5f), forest::mushroomCap, {1, 1, true});
-        t.set(13, 21, forest::cream.highlight), t.set(18, 22, forest::cream.highlight), t.set(16, 20, forest::cream.highlight);
+    case 2:  // a fallen twig with two leaves, lying flat: nothing on the grass stands up like a creature
+        line(t, 7, 30, 25, 28, forest::bark.outline);
+        line(t, 8, 29, 24, 27, forest::bark.light);
+        line(t, 18, 28, 21, 25, forest::bark.base);
+        paintPart(t, ellipseMask(T, T, {12, 27}, 3, 1.6f), forest::leaf, soft);
+        paintPart(t, ellipseMask(T, T, {22, 24.5f}, 2.6f, 1.5f), forest::leaf, soft);
         break;
     case 3:  // rock
         paintPart(t, ellipseMask(T, T, {16, 27}, 8, 5.5f), forest::stone, {1, 2, true});
@@ -198,11 +222,9 @@ Canvas plant(int which) {
     return t;
 }
 
-Canvas deepEarthTile(bool withStone) {
+Canvas buriedStoneTile() {
     Canvas t(T, T);
-    for (int y = 0; y < T; ++y)
-        for (int x = 0; x < T; ++x) t.set(x, y, art::darken(dirtAt((x + 13) % T, (y + 7) % T), 0.2f));
-    if (withStone) art::paintPart(t, art::ellipseMask(T, T, {15, 17}, 6, 4), art::forest::stone, {1, 2, true});
+    art::paintPart(t, art::ellipseMask(T, T, {15, 17}, 6, 4), art::forest::stone, {1, 2, true});
     return t;
 }
 
@@ -221,23 +243,27 @@ Canvas paintForestTileset() {
     const Canvas up = slopeUpTile();
     place(sheet, tiles::slopeUp, up);
     place(sheet, tiles::slopeDown, up.mirrored(T));
-    paintStrips(sheet, StripLook{grass, art::forest::bark, 5, 15, false}, tiles::ledgeSingle);
-    paintStrips(sheet, StripLook{art::forest::stone, art::forest::stone, 3, 13, true}, tiles::crumbleSingle);
+    paintStrips(sheet, StripLook{grass, art::forest::bark, 5, 15}, tiles::ledgeSingle);
+    place(sheet, tiles::crumbleSingle, crackedPlankTile(true, true));
+    place(sheet, tiles::crumbleLeft, crackedPlankTile(true, false));
+    place(sheet, tiles::crumbleMiddle, crackedPlankTile(false, false));
+    place(sheet, tiles::crumbleRight, crackedPlankTile(false, true));
     for (int i = 0; i < tiles::decorationCount; ++i) place(sheet, tiles::firstDecoration + i, plant(i));
     place(sheet, tiles::cave, caveTile());
-    place(sheet, tiles::deepEarth, deepEarthTile(false));
-    place(sheet, tiles::deepStone, deepEarthTile(true));
+    place(sheet, tiles::buriedStone, buriedStoneTile());
     return sheet;
 }
 
 Canvas backPlaneTileset(const Canvas& front) {
     Canvas back(front.width(), front.height());
-    const Color haze = rgb(96, 128, 170);
+    // Toward the sky behind the mid trees, as far things look in the morning haze, and a step darker: at a
+    // glance through a gap it reads as farther away than the front, never as a floor of it.
+    const Color haze = art::forest::skyMiddle;
     for (int y = 0; y < front.height(); ++y)
         for (int x = 0; x < front.width(); ++x) {
             const Color c = front.at(x, y);
             if (art::alpha(c) == 0) continue;
-            back.set(x, y, art::withAlpha(art::darken(art::mix(c, haze, 0.38f), 0.12f), art::alpha(c)));
+            back.set(x, y, art::withAlpha(art::darken(art::mix(c, haze, 0.5f), 0.16f), art::alpha(c)));
         }
     return back;
 }

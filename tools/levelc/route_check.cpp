@@ -21,10 +21,24 @@ public:
 
     std::set<std::string> run() {
         std::set<std::string> reached;
+        walk(reached);
+        return reached;
+    }
+
+    std::set<RouteSpot> spots() {
+        std::set<std::string> reached;
+        walk(reached);
+        std::set<RouteSpot> out;
+        for (const auto& [p, s, c] : seen_) out.insert({p, s, c});
+        return out;
+    }
+
+private:
+    void walk(std::set<std::string>& reached) {
         const Header& h = model_.header;
         bool blocked = false;
         const int first = surfaceBelow(model_.planes[0].rows, h.startX + 1, h.startY, 1, blocked);
-        if (first < 0) return reached;
+        if (first < 0) return;
         std::deque<Spot> todo{{0, first, h.startX + 1}};
         seen_.insert(todo.front());
         while (!todo.empty()) {
@@ -34,10 +48,8 @@ public:
             for (const Spot& next : moves(spot))
                 if (seen_.insert(next).second) todo.push_back(next);
         }
-        return reached;
     }
 
-private:
     const std::vector<std::string>& rows(int p) const { return model_.planes[p].rows; }
     bool present(int p) const { return model_.planes[p].present; }
 
@@ -135,6 +147,11 @@ private:
 std::set<std::string> reachableExits(const LevelModel& model) {
     if (!model.planes[0].present) return {};
     return Walker(model).run();
+}
+
+std::set<RouteSpot> reachableSpots(const LevelModel& model) {
+    if (!model.planes[0].present) return {};
+    return Walker(model).spots();
 }
 
 }  // namespace levelc

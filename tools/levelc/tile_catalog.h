@@ -20,14 +20,16 @@ constexpr int ledgeSingle = 19, ledgeLeft = 20, ledgeMiddle = 21, ledgeRight = 2
 constexpr int crumbleSingle = 23, crumbleLeft = 24, crumbleMiddle = 25, crumbleRight = 26;
 
 // Small things growing on top of the ground, drawn into the plane pictures.
-constexpr int tuft = 27, flowers = 28, mushroom = 29, rock = 30, fern = 31, pebbles = 32;
+// No red caps among them: a toadstool on the grass would read as a small mushroom enemy.
+constexpr int tuft = 27, flowers = 28, twig = 29, rock = 30, fern = 31, pebbles = 32;
 constexpr int firstDecoration = tuft, decorationCount = 6;
 
 // Soil seen behind a foreground mask: the inside of a hidden room.
 constexpr int cave = 33;
-// Earth deep below the grass: a shade darker, with larger stones, so tall cliffs do not look flat.
-constexpr int deepEarth = 34, deepStone = 35;  // plain, and with a buried stone here and there
-constexpr int deepBelow = 3;  // rows of earth above a cell before it counts as deep
+// A stone buried in the earth (clear around it), drawn over deep ground here and there; the earth itself
+// darkens smoothly with its distance from the open air (see plane_picture), so tall cliffs do not look flat.
+constexpr int buriedStone = 34;
+constexpr int deepBelow = 3;  // rows of earth above a cell before a stone may show in it
 
 // The tile list ("20:21:22") of a named strip `width` tiles long, or "" when the name is not a strip.
 std::string stripTiles(const std::string& name, int width);
