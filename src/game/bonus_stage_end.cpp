@@ -171,6 +171,9 @@ void TfMain::terminerBonus() {
 void TfMain::btnFinBonusClick() {
     libererBonus();
     rectangleBonusFin->visible = false;
+    // Back on the map: the stage's prize is saved now, not only at the end of the next zone, so a player who
+    // stops here keeps it.
+    sauvegarderPartie(progress.playerName);
     afficherStage(TStage::map);
 }
 
