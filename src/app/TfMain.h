@@ -406,7 +406,7 @@ public:
     bool BarilExplosionEnCours = false;
 
     // ---- head-up display (hud.cpp); lblChrono, lblPlan, lblFPS, recEnergie are the shell's and level's ----
-    eng::Layout *layEnergie = nullptr, *layVie = nullptr, *layDiamants = nullptr;
+    eng::Layout *layEnergie = nullptr, *layVie = nullptr, *layDiamants = nullptr, *layPoints = nullptr;
     eng::Rectangle* layPlan = nullptr;   // the plane indicator's rounded square around lblPlan
     eng::Label *lblNbPoints = nullptr, *lblNbVie = nullptr, *lblNbBonus = nullptr;
     eng::FloatAnimation* aniChrono = nullptr;   // the countdown's blink in its last 30 seconds
@@ -417,6 +417,9 @@ public:
     void gererAction();
     void lancerBaril(eng::Image* lanceur, int tuiles, float duree);
     void boucleBonus();
+    void ajusterFondHUD();   // the left plate backs what the stage shows, as wide as the energy gauge
+    eng::Rectangle* recFondHUD = nullptr;         // the plates under the left column and the top-right row
+    eng::Rectangle* recFondHUDDroite = nullptr;
 
 private:
     void mettreAJourHUD();
@@ -450,10 +453,7 @@ private:
     void construireHUD();
     void placerHUD();
     float zoomHUD() const;        // the band's zoom in the game zone, for the window's height
-    void ajusterFondHUD();        // the left plate's width follows the energy gauge
     static constexpr float POSITION_JAUGE = 32;   // the gauge frame's x, right of its bolt
-    eng::Rectangle* recFondHUD = nullptr;         // the plates under the left column and the top-right row
-    eng::Rectangle* recFondHUDDroite = nullptr;
     void construirePause();
     void construireGameOver();
     void construireAnimationsJeu();

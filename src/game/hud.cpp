@@ -107,9 +107,9 @@ void TfMain::construireHUD() {
         recMarqueurEnergie->position = {2, 2};
         recMarqueurEnergie->height = 21;
     }
-    auto* points = ajouterBloc(*gauche, "layPoints", 35, 25);
-    ajouterIcone(*points, "hud_points", 5, 1);
-    lblNbPoints = ajouterTexte(*points, "lblNbPoints", 16);
+    layPoints = ajouterBloc(*gauche, "layPoints", 35, 25);
+    ajouterIcone(*layPoints, "hud_points", 5, 1);
+    lblNbPoints = ajouterTexte(*layPoints, "lblNbPoints", 16);
     lblNbPoints->position = {35, 0};
     lblNbPoints->width = 140;
     lblNbPoints->height = 25;
@@ -196,6 +196,12 @@ float TfMain::zoomHUD() const {
 // The left plate holds the gauge, which grows with each energy bought.
 void TfMain::ajusterFondHUD() {
     if (!recFondHUD) return;
-    const float finJauge = recEnergie ? POSITION_JAUGE + recEnergie->width + 5 : 0;
-    recFondHUD->width = std::max(175.f, finJauge);
+    // A bonus stage counts its gold alone: the points row goes and the plate backs the gold counter's row only,
+    // instead of a large empty plate over the flight.
+    const bool bonus = levelInfo.niveauBonus;
+    if (layPoints) layPoints->visible = !bonus;
+    recFondHUD->position.y = bonus && layDiamants ? layDiamants->position.y - 2 : 2;
+    recFondHUD->height = bonus ? 34 : 118;
+    const float finJauge = recEnergie && !bonus ? POSITION_JAUGE + recEnergie->width + 5 : 0;
+    recFondHUD->width = std::max(bonus ? 110.f : 175.f, finJauge);
 }

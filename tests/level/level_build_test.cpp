@@ -410,6 +410,24 @@ TEST_F(LevelBuild, ParallaxLayers) {
 
 // The head-up display is drawn over the weather, whether the weather falls in front of the level or behind it,
 // after the frame's layering and after the foreground strips are brought forward.
+// A bonus stage shows only its gold counter on the left: the plate shrinks to that row and the points row goes;
+// the next level gets the whole column back.
+TEST_F(LevelBuild, TheHeadUpDisplayPlateBacksWhatTheStageShows) {
+    charger();
+    for (const bool bonus : {true, false}) {
+        SCOPED_TRACE(bonus ? "bonus stage" : "level");
+        f->levelInfo.niveauBonus = bonus;
+        f->ajusterFondHUD();
+        EXPECT_EQ(f->layPoints->visible, !bonus);
+        const eng::Rectangle& plaque = *f->recFondHUD;
+        const float haut = f->layDiamants->position.y, bas = haut + f->layDiamants->height;
+        EXPECT_LE(plaque.position.y, haut);
+        EXPECT_GE(plaque.position.y + plaque.height, bas);
+        if (bonus) EXPECT_GT(plaque.position.y, f->layEnergie->position.y + f->layEnergie->height);
+        else EXPECT_LT(plaque.position.y, f->layEnergie->position.y + f->layEnergie->height / 2);
+    }
+}
+
 TEST_F(LevelBuild, TheHeadUpDisplayStaysAboveTheWeather) {
     const auto rang = [this](const eng::Node* couche) {
         const auto& enfants = f->layZoneJeu->children();
