@@ -1,0 +1,64 @@
+// Loads one level again and again in one headless game, as exits and restarts do, and measures resident
+// memory after each load: it must stay within a bound of the first load's. Usage: soak_memory LEVEL LOADS MB.
+#include <unistd.h>
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include "app/game_runner.h"
+#include "level/level_cli.h"
+
+namespace {
+
+constexpr int TICKS_PER_LOAD = 30;   // the level's first half second: the start sequence and the first frames
+
+double residentMb() {
+    long pages = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::cerr << "usage: " << argv[0] << " LEVEL LOADS MB\n";
+        return 2;
+    }
+    const int loads = std::stoi(argv[2]);
+    const double allowedMb = std::stod(argv[3]);
+    const std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("zorlin-soak-memory-" + std::to_string(::getpid()));
+    CommandLine options;
+    options.headless = true;
+    options.dataDir = data.string();
+    options.level = argv[1];
+    double first = 0, highest = 0, last = 0;
+    {
+        GameRunner runner(options);
+        TfMain& f = runner.fenetre();
+        f.FormCreate();
+        f.FormShow();
+        for (int load = 1; load <= loads; ++load) {
+            demarrerNiveauDirect(f, options);
+            for (int k = 0; k < TICKS_PER_LOAD; ++k) {
+                runner.manualClock()->advance(GameRunner::TICK_MS);
+                runner.engine().step();
+            }
+            last = residentMb();
+            if (load == 1) first = last;
+            highest = std::max(highest, last);
+        }
+        f.FormDestroy();
+    }
+    std::filesystem::remove_all(data);
+    std::printf("%s: %d loads, resident %.1f MB after the first, %.1f MB at most, %.1f MB after the last\n",
+                argv[1], loads, first, highest, last);
+    if (highest - first > allowedMb) {
+        std::printf("resident memory grew by %.1f MB (allowed %.1f MB)\n", highest - first, allowedMb);
+        return 1;
+    }
+    return 0;
+}
