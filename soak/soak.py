@@ -81,7 +81,7 @@ def largest_level(resources: pathlib.Path, levels) -> str:
 def main() -> int:
     source, build = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
     minutes, seed = float(sys.argv[3]), int(sys.argv[4])
-    work = build / "soak"
+    work = build / "soak-runs"
     work.mkdir(parents=True, exist_ok=True)
     levels = sorted(p.stem for p in (source / "assets" / "levels-src").glob("*.lvl"))
     sound = all([soak_level(build, work, level, minutes, seed) for level in levels])

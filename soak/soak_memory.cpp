@@ -1,5 +1,5 @@
 // Loads one level again and again in one headless game, as exits and restarts do, and measures resident
-// memory after each load: it must stay within a bound of the first load's. Usage: soak_memory LEVEL LOADS MB.
+// memory after each load: it must stay within a bound of the first measured load's. Usage: soak_memory LEVEL LOADS MB.
 #include <unistd.h>
 #include <algorithm>
 #include <cstdio>
@@ -13,6 +13,9 @@
 namespace {
 
 constexpr int TICKS_PER_LOAD = 30;   // the level's first half second: the start sequence and the first frames
+// The renderer keeps a texture for 600 frames after its last use (about ten seconds), so the textures of the
+// levels left behind fill that window over the first loads: the measured loads come after it.
+constexpr int WARMUP_LOADS = 600 / TICKS_PER_LOAD + 1;
 
 double residentMb() {
     long pages = 0, resident = 0;
@@ -41,21 +44,23 @@ int main(int argc, char** argv) {
         TfMain& f = runner.fenetre();
         f.FormCreate();
         f.FormShow();
-        for (int load = 1; load <= loads; ++load) {
+        for (int load = 1 - WARMUP_LOADS; load <= loads; ++load) {
             demarrerNiveauDirect(f, options);
             for (int k = 0; k < TICKS_PER_LOAD; ++k) {
                 runner.manualClock()->advance(GameRunner::TICK_MS);
                 runner.engine().step();
             }
+            if (load < 1) continue;   // warming up
             last = residentMb();
             if (load == 1) first = last;
             highest = std::max(highest, last);
+            if (load == 1 || load % 10 == 0) std::printf("load %d: resident %.1f MB\n", load, last);
         }
         f.FormDestroy();
     }
     std::filesystem::remove_all(data);
-    std::printf("%s: %d loads, resident %.1f MB after the first, %.1f MB at most, %.1f MB after the last\n",
-                argv[1], loads, first, highest, last);
+    std::printf("%s: %d loads after %d to warm up, resident %.1f MB after the first, %.1f MB at most, "
+                "%.1f MB after the last\n", argv[1], loads, WARMUP_LOADS, first, highest, last);
     if (highest - first > allowedMb) {
         std::printf("resident memory grew by %.1f MB (allowed %.1f MB)\n", highest - first, allowedMb);
         return 1;

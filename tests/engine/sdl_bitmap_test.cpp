@@ -73,7 +73,7 @@ TEST_F(PngFiles, DecodesFromMemory) {
 }
 
 // A damaged header may claim any size up to 32767 pixels a side: the decoder refuses it before allocating
-// (a 100-byte fixture once made it fill 2 GB); the largest real picture, 4512 x 1568, still decodes.
+// (a 69-byte fixture once made it fill 2 GB); the largest real picture, 4512 x 1568, still decodes.
 TEST_F(PngFiles, HugeHeadersAreRefusedBeforeAllocating) {
     std::ifstream in(std::string(ZORLIN_FIXTURES) + "/fuzz/png/huge_header.png", std::ios::binary);
     const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
