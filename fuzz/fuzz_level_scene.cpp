@@ -1,5 +1,5 @@
-// Fuzzes the whole level build as the player meets it: the document written as a level resource, started
-// as --level starts it (pictures, planes, elements, hero, weather), then a few game ticks, headless.
+// Fuzzes the whole level build as the player meets it: the document written as a level resource, entered as
+// an exit enters a level (pictures, planes, elements, hero, weather), then a few game ticks, headless.
 // A broken level must end in the game's own error report; any other exception or crash is a finding.
 #include <unistd.h>
 #include <filesystem>
@@ -50,7 +50,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Partie& p = partie();
     std::ofstream(p.dossier / "fuzz.json", std::ios::binary)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    demarrerNiveauDirect(p.runner->fenetre(), p.options);
+    // The first level starts as --level starts it; the next ones as an exit from the previous one.
+    static bool premier = true;
+    if (premier) demarrerNiveauDirect(p.runner->fenetre(), p.options);
+    else p.runner->fenetre().lancerNiveau("fuzz", -1, -1, 1);
+    premier = false;
     for (int k = 0; k < TICKS_PER_INPUT; ++k) {
         p.runner->manualClock()->advance(GameRunner::TICK_MS);
         p.runner->engine().step();

@@ -1,4 +1,4 @@
-// Loads one level again and again in one headless game, as exits and restarts do, and measures resident
+// Loads one level again and again in one headless game, as an exit to another level does, and measures resident
 // memory after each load: it must stay within a bound of the first measured load's. Usage: soak_memory LEVEL LOADS MB.
 #include <unistd.h>
 #include <algorithm>
@@ -44,8 +44,9 @@ int main(int argc, char** argv) {
         TfMain& f = runner.fenetre();
         f.FormCreate();
         f.FormShow();
+        demarrerNiveauDirect(f, options);   // the first load as --level makes it, the others as an exit to it
         for (int load = 1 - WARMUP_LOADS; load <= loads; ++load) {
-            demarrerNiveauDirect(f, options);
+            if (load > 1 - WARMUP_LOADS) f.lancerNiveau(options.level, -1, -1, 1);
             for (int k = 0; k < TICKS_PER_LOAD; ++k) {
                 runner.manualClock()->advance(GameRunner::TICK_MS);
                 runner.engine().step();
