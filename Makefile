@@ -8,12 +8,21 @@ PACKAGES = cmake g++ make pkg-config python3 lame fonts-comfortaa \
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libpng-dev \
   nlohmann-json3-dev libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
 
-.PHONY: all deps configure build run test test-asan bench clean
+# Fuzzing and soak: one clang build with ASan, UBSan and libFuzzer (never part of the normal build or CI).
+FUZZ_BUILD ?= build-fuzz
+FUZZ_PACKAGES = clang libclang-rt-dev
+FUZZ_RUNS ?= 1000000
+FUZZ_SECONDS ?= 900
+FUZZ_TARGETS ?= level_document level_scene animation placement replay png config save high_scores
+SOAK_MINUTES ?= 60
+SOAK_SEED ?= 1
+
+.PHONY: all deps configure build run test test-asan bench clean fuzz-build fuzz soak
 
 all: build
 
 deps:
-	@missing=""; for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
+	@missing=""; for p in $(PACKAGES) $(EXTRA_PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
 	if [ -n "$$missing" ]; then \
 	  if [ "$$(id -u)" = 0 ]; then \
 	    echo "Installing:$$missing"; \
@@ -43,5 +52,24 @@ test-asan:
 bench: build
 	./$(BUILD)/bin/zorlin_bench
 
+$(FUZZ_BUILD)/CMakeCache.txt:
+	$(MAKE) deps EXTRA_PACKAGES="$(FUZZ_PACKAGES)"
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DZORLIN_FUZZ=ON -DZORLIN_BENCH=OFF -DZORLIN_CHECK_LEVELS=OFF
+
+fuzz-build: $(FUZZ_BUILD)/CMakeCache.txt
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(addprefix fuzz_,$(FUZZ_TARGETS)) fuzz_seeds level_assets
+
+# Each target runs FUZZ_RUNS executions (or FUZZ_SECONDS, whichever ends first) on a corpus seeded from the
+# shipped levels and the fixtures; crashing inputs land in $(FUZZ_BUILD)/fuzz-findings/<target>/.
+fuzz: fuzz-build
+	python3 fuzz/seed_corpus.py . $(FUZZ_BUILD) $(FUZZ_BUILD)/fuzz-corpus
+	python3 fuzz/run_fuzzers.py $(FUZZ_BUILD) $(FUZZ_RUNS) $(FUZZ_SECONDS) $(FUZZ_TARGETS)
+
+# Every shipped level for SOAK_MINUTES of game time under the sanitizers, then the memory check.
+soak: $(FUZZ_BUILD)/CMakeCache.txt
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target zorlin soak_memory
+	python3 soak/soak.py . $(FUZZ_BUILD) $(SOAK_MINUTES) $(SOAK_SEED)
+
 clean:
-	rm -rf $(BUILD) build-asan
+	rm -rf $(BUILD) build-asan $(FUZZ_BUILD)

@@ -53,12 +53,16 @@ Bitmap Bitmap::decodePng(const std::vector<std::uint8_t>& bytes, const std::stri
     const PngImageGuard guard{image};
     if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()))
         throw ResourceError("Cannot decode picture " + nameForErrors + ": " + image.message);
-    if (image.format & PNG_FORMAT_FLAG_LINEAR) return decodeThroughSurface(bytes, nameForErrors);
-    image.format = PNG_FORMAT_BGRA;
-    constexpr auto largestSide = static_cast<std::uint32_t>(largestPictureSide);   // absurd headers, before allocating
-    if (image.width == 0 || image.height == 0 || image.width > largestSide || image.height > largestSide)
+    // Absurd headers are refused before allocating: a file of a hundred bytes may claim 32000 x 32000 pixels,
+    // 4 GB to fill. The largest picture the game has is a level plane of 7 million pixels.
+    constexpr auto largestSide = static_cast<std::uint32_t>(largestPictureSide);
+    constexpr std::uint64_t largestArea = std::uint64_t{1} << 26;   // 256 MB of pixels
+    if (image.width == 0 || image.height == 0 || image.width > largestSide || image.height > largestSide ||
+        std::uint64_t{image.width} * image.height > largestArea)
         throw ResourceError("Cannot decode picture " + nameForErrors + ": size " + std::to_string(image.width) +
                             " x " + std::to_string(image.height) + " is out of range");
+    if (image.format & PNG_FORMAT_FLAG_LINEAR) return decodeThroughSurface(bytes, nameForErrors);
+    image.format = PNG_FORMAT_BGRA;
     Bitmap out(static_cast<int>(image.width), static_cast<int>(image.height));
     if (!png_image_finish_read(&image, nullptr, out.mutablePixels().data(), 0, nullptr))
         throw ResourceError("Cannot decode picture " + nameForErrors + ": " + image.message);

@@ -1,6 +1,7 @@
 // Building placement strings into element images: one image per placement, in the container of its kind
 // and plane, with its picture or sprite sheet, its size, its position on the tile grid and its data slots.
 #include <cmath>
+#include <cstdint>
 #include "app/TfMain.h"
 #include "engine/errors.h"
 #include "level/definition_lookup.h"
@@ -52,7 +53,7 @@ void TfMain::habillerElement(eng::Image& image, const std::string& picture, int 
 }
 
 void TfMain::placerElement(eng::Image& image, const Placement& placement) {
-    image.position.x = static_cast<float>(placement.column * levelInfo.TileSize);
+    image.position.x = static_cast<float>(std::int64_t{placement.column} * levelInfo.TileSize);
     image.position.y = placementTop(placement, levelInfo.TileSize, image.height);
     image.visible = true;
 }

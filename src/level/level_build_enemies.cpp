@@ -49,8 +49,8 @@ void TfMain::genererEnnemis(const std::string& placements, bool niveau2) {
         flash->glowColor = eng::colors::White;
         flash->opacity = 0.9f;
         flash->softness = 2;
-        const int bound = 2 * placement.randomWidth * levelInfo.TileSize;
-        const int draw = placement.randomColumn ? engine.random().nextInt(bound) : 0;
+        const int draw =
+            placement.randomColumn ? engine.random().nextInt(placementDrawBound(placement, levelInfo.TileSize)) : 0;
         image->position.x = static_cast<float>(placementLeft(placement, levelInfo.TileSize, draw));
         image->position.y = placementTop(placement, levelInfo.TileSize, image->height);
         image->visible = true;

@@ -1,6 +1,9 @@
 // Parsing placement strings and turning a placement into the element's pixel position.
 // A field that is not a decimal integer counts as 0, as level designers' strings sometimes have stray text.
 #include "level/placement.h"
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include "level/overlap.h"
 #include "level/text_fields.h"
 
@@ -34,11 +37,21 @@ std::vector<Placement> parsePlacements(const std::string& text) {
     return placements;
 }
 
+// Rows and columns come from level files: their pixel positions are worked out wide, then held in range.
+static int pixelsEnInt(std::int64_t pixels) {
+    return static_cast<int>(std::clamp<std::int64_t>(pixels, std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
+}
+
+int placementDrawBound(const Placement& placement, int tileSize) {
+    return pixelsEnInt(std::max<std::int64_t>(0, std::int64_t{2} * placement.randomWidth * tileSize));
+}
+
 int placementLeft(const Placement& placement, int tileSize, int randomDraw) {
-    if (!placement.randomColumn) return placement.column * tileSize;
-    return placement.randomStart * tileSize + roundHalfEven(randomDraw * 0.5);
+    if (!placement.randomColumn) return pixelsEnInt(std::int64_t{placement.column} * tileSize);
+    return pixelsEnInt(std::int64_t{placement.randomStart} * tileSize + roundHalfEven(randomDraw * 0.5));
 }
 
 float placementTop(const Placement& placement, int tileSize, float height) {
-    return static_cast<float>(placement.row * tileSize) - height;
+    return static_cast<float>(std::int64_t{placement.row} * tileSize) - height;
 }

@@ -17,8 +17,12 @@ struct Placement {
 // Empty text gives no placement; fields after the third are ignored; missing fields count as 0.
 std::vector<Placement> parsePlacements(const std::string& text);
 
-// Left edge in pixels for a fixed column; for a random column, `draw` receives 2 * w * tileSize and must
-// return a value in [0, that bound): left = a * tileSize + round(draw / 2), halves to even.
+// The bound of a random column's draw, 2 * w * tileSize: 0 for no width, held at INT_MAX for widths a level
+// could never hold, so a far-fetched "r(a,w)" never overflows.
+int placementDrawBound(const Placement& placement, int tileSize);
+// Left edge in pixels for a fixed column; for a random column, `draw` receives placementDrawBound and must
+// return a value in [0, that bound): left = a * tileSize + round(draw / 2), halves to even. A column so far
+// out that its edge passes the int range is held at the range's end.
 int placementLeft(const Placement& placement, int tileSize, int randomDraw);
 // Top edge in pixels: the bottom edge lies on the row line.
 float placementTop(const Placement& placement, int tileSize, float height);

@@ -72,6 +72,22 @@ TEST_F(PngFiles, DecodesFromMemory) {
     EXPECT_EQ(decoded.pixels(), original.pixels());
 }
 
+// A damaged header may claim any size up to 32767 pixels a side: the decoder refuses it before allocating
+// (a 69-byte fixture once made it fill 2 GB); the largest real picture, 4512 x 1568, still decodes.
+TEST_F(PngFiles, HugeHeadersAreRefusedBeforeAllocating) {
+    std::ifstream in(std::string(ZORLIN_FIXTURES) + "/fuzz/png/huge_header.png", std::ios::binary);
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_LT(bytes.size(), 200u);
+    try {
+        Bitmap::decodePng(bytes, "huge.png");
+        FAIL() << "a picture of 23000 x 23000 must be refused";
+    } catch (const eng::ResourceError& e) {
+        EXPECT_NE(std::string(e.what()).find("23000 x 23000 is out of range"), std::string::npos) << e.what();
+    }
+    Bitmap(4512, 1568, 0xFF336699).savePng(file("plane.png"));
+    EXPECT_EQ(Bitmap::loadPng(file("plane.png")).width(), 4512);
+}
+
 // A 4x3 picture whose pixel value encodes its position: 0xFF0000yx.
 Bitmap numbered() {
     Bitmap b(4, 3);

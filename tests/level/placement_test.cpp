@@ -1,6 +1,10 @@
 // Placement strings: fields, negative rows and columns, trailing fields, non-numbers, random columns,
 // and the pixel positions they give on a 32-unit grid.
 #include <gtest/gtest.h>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <string>
 #include "level/placement.h"
 
 TEST(Placement, FieldsAndPixelPositions) {
@@ -71,4 +75,44 @@ TEST(Placement, RandomColumnsStayInTheirRange) {
         EXPECT_LE(left, 256);
     }
     EXPECT_FLOAT_EQ(placementTop(p, 32, 20), 300);
+}
+
+// Rows and columns from a level file can be any int: pixel edges past the int range are held at its ends
+// (the first was a fuzzer's find, an overflow of 77777716 * 32), and a float top edge keeps its size.
+TEST(Placement, FarRowsAndColumnsNeverOverflow) {
+    const int plusGrand = std::numeric_limits<int>::max(), plusPetit = std::numeric_limits<int>::min();
+    const Placement loin = parsePlacements("0:77777716:2147483647").at(0);
+    EXPECT_EQ(placementLeft(loin, 32, 0), plusGrand);
+    EXPECT_FLOAT_EQ(placementTop(loin, 32, 64), static_cast<float>(77777716LL * 32) - 64);
+    const Placement avant = parsePlacements("0:-2147483648:-77777716").at(0);
+    EXPECT_EQ(placementLeft(avant, 32, 0), plusPetit);
+    EXPECT_FLOAT_EQ(placementTop(avant, 32, 0), -2147483648.0f * 32);
+
+    struct Cas {
+        const char* texte;
+        int bound;   // of the draw, 32-unit tiles
+        int left;    // with the farthest draw
+    };
+    const Cas cas[] = {
+        {"0:0:r(5,3)", 192, 256},
+        {"0:0:r(5,-3)", 0, 160},                          // a negative width draws nothing
+        {"0:0:r(0,2147483647)", plusGrand, 1073741823},   // 2 * w * 32 held at INT_MAX
+        {"0:0:r(2147483647,1)", 64, plusGrand},
+        {"0:0:r(-2147483648,0)", 0, plusPetit},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.texte);
+        const Placement p = parsePlacements(c.texte).at(0);
+        EXPECT_EQ(placementDrawBound(p, 32), c.bound);
+        EXPECT_EQ(placementLeft(p, 32, c.bound > 0 ? c.bound - 1 : 0), c.left);
+    }
+
+    // The fuzzer's own input: a row that is no number (row 0) and the column 77777716.
+    std::ifstream trouvaille(std::string(ZORLIN_FIXTURES) + "/fuzz/placement/column_overflow", std::ios::binary);
+    const std::string texte((std::istreambuf_iterator<char>(trouvaille)), std::istreambuf_iterator<char>());
+    const auto trouvees = parsePlacements(texte);
+    ASSERT_EQ(trouvees.size(), 1u);
+    EXPECT_EQ(trouvees[0].column, 77777716);
+    EXPECT_EQ(placementLeft(trouvees[0], 32, 0), plusGrand);
+    EXPECT_FLOAT_EQ(placementTop(trouvees[0], 32, 32), -32);
 }
