@@ -88,7 +88,12 @@ void TfMain::libererListes() {
 }
 
 void TfMain::viderListes() {
-    listeScrollings.clear();   // the strips themselves belong to the game zone
+    // The strips are children of the game zone: forgetting them without taking them out would leave a level's
+    // backdrops drawn (and held) under the next one when the game stage is entered again without a clear.
+    for (TScrolling* strip : listeScrollings) {
+        if (eng::Node* parent = strip->parent()) parent->removeChild(strip);
+    }
+    listeScrollings.clear();
     listeDecor.clear();
     listeDecorsTileset.clear();
     listePlateformes.clear();

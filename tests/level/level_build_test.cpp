@@ -406,6 +406,9 @@ TEST_F(LevelBuild, ParallaxLayers) {
     charger();   // a new load replaces the layers
     EXPECT_EQ(f->listeScrollings.size(), 2u);
     EXPECT_EQ(f->layZoneJeu->firstChildOfType<TScrolling>(), f->listeScrollings[0]);
+    f->initialiserFrame();   // entering the game stage again forgets the layers and takes them out of the zone
+    EXPECT_TRUE(f->listeScrollings.empty());
+    EXPECT_EQ(f->layZoneJeu->firstChildOfType<TScrolling>(), nullptr);
 }
 
 // The head-up display is drawn over the weather, whether the weather falls in front of the level or behind it,
