@@ -132,6 +132,7 @@ void TGameMenu::initialiser(eng::Random& hasard) {
     joueur->setBitmap(imageMarche);
     aniSpriteJoueur->animationBitmap = imageMarche;
     joueur->position = {-96, 110 - joueur->height};
+    joueur->visible = false;   // until it walks: standing still, the whole walk sheet would show squeezed at the edge
     aniSpriteJoueur->stopAtCurrent();
     aniDeplacementJoueur->stopAtCurrent();
     rippleTitre->enabled = false;
@@ -170,6 +171,7 @@ void TGameMenu::aniTransparenceTitreFinish() {
 void TGameMenu::aniRemonteeTitreFinish() {
     aniApparitionMenu->start();
     aniSpriteJoueur->start();
+    joueur->visible = true;
     aniDeplacementJoueur->startValue = joueur->position.x;
     aniDeplacementJoueur->stopValue = layMenu->position.x - joueur->width - 10;
     aniDeplacementJoueur->start();

@@ -11,6 +11,20 @@ namespace {
 
 using MenuFlowTest = MenuFixture;
 
+// The runner stays out of the picture while the title comes in, then walks in one frame of its sheet at a time
+// (standing still at the edge, the whole walk sheet showed squeezed into its box).
+TEST_F(MenuFlowTest, TheRunnerShowsOnlyOnceItWalks) {
+    demarrer();
+    fenetre->afficherStage(TStage::menu);
+    const eng::Image& coureur = *menu().joueur;
+    avancer(500);
+    EXPECT_FALSE(coureur.visible);
+    const float depart = coureur.position.x;
+    avancer(3000);
+    EXPECT_TRUE(coureur.visible);
+    EXPECT_GT(coureur.position.x, depart);
+}
+
 TEST_F(MenuFlowTest, AtMostOnePanelIsOpenAndEscapeClosesIt) {
     surLeMenu();
     cliquer(menu().btnCredit);
