@@ -407,6 +407,7 @@ public:
 
     // ---- head-up display (hud.cpp); lblChrono, lblPlan, lblFPS, recEnergie are the shell's and level's ----
     eng::Layout *layEnergie = nullptr, *layVie = nullptr, *layDiamants = nullptr, *layPoints = nullptr;
+    eng::Image* iconeDiamants = nullptr;   // the diamond counter's icon: a gold gem on a bonus stage
     eng::Rectangle* layPlan = nullptr;   // the plane indicator's rounded square around lblPlan
     eng::Label *lblNbPoints = nullptr, *lblNbVie = nullptr, *lblNbBonus = nullptr;
     eng::FloatAnimation* aniChrono = nullptr;   // the countdown's blink in its last 30 seconds

@@ -20,6 +20,15 @@ void corners(const Affine& m, const RectF& r, SDL_Vertex (&v)[4]) {
     for (int i = 0; i < 4; ++i) v[i].position = {p[i].x, p[i].y};
 }
 
+// Edges on whole device pixels: pieces and tiles that meet in the scene meet on screen too, where rounding each
+// copy's position and size on its own would open a line between them. False when nothing is left to draw.
+bool snapToPixels(const RectF& box, SDL_FRect& dest) {
+    const float left = std::round(box.left), top = std::round(box.top);
+    const float right = std::round(box.right), bottom = std::round(box.bottom);
+    dest = {left, top, right - left, bottom - top};
+    return right > left && bottom > top;
+}
+
 }  // namespace
 
 void SdlRenderer::noteCoverage(const RectF& drawn, bool opaque) {
@@ -42,13 +51,9 @@ void SdlRenderer::fillRect(const Affine& m, const RectF& local, AlphaColor color
     SDL_SetRenderDrawBlendMode(r, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(r, red(color), green(color), blue(color), alpha);
     if (m.axisAligned()) {
-        // Edges on whole device pixels: pieces and tiles that meet in the scene meet on screen too, where
-        // rounding each copy's position and size on its own would open a line between them.
         const RectF box = transformedBounds(m, local);
-        const float left = std::round(box.left), top = std::round(box.top);
-        const float right = std::round(box.right), bottom = std::round(box.bottom);
-        if (right <= left || bottom <= top) return;
-        const SDL_FRect dest{left, top, right - left, bottom - top};
+        SDL_FRect dest;
+        if (!snapToPixels(box, dest)) return;
         SDL_RenderFillRectF(r, &dest);
         noteCoverage(box, alpha == 255);
         return;
@@ -94,13 +99,9 @@ void SdlRenderer::copyTexture(const Affine& m, const RectF& local, SDL_Texture* 
     if (m.axisAligned()) {
         SDL_SetTextureAlphaMod(texture, alpha);
         SDL_SetTextureColorMod(texture, red(tint), green(tint), blue(tint));
-        // Edges on whole device pixels: pieces and tiles that meet in the scene meet on screen too, where
-        // rounding each copy's position and size on its own would open a line between them.
         const RectF box = transformedBounds(m, local);
-        const float left = std::round(box.left), top = std::round(box.top);
-        const float right = std::round(box.right), bottom = std::round(box.bottom);
-        if (right <= left || bottom <= top) return;
-        const SDL_FRect dest{left, top, right - left, bottom - top};
+        SDL_FRect dest;
+        if (!snapToPixels(box, dest)) return;
         // A negative scale mirrors the picture.
         const int flip = (m.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (m.d < 0 ? SDL_FLIP_VERTICAL : 0);
         if (flip == 0) SDL_RenderCopyF(r, texture, &source, &dest);

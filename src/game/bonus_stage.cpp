@@ -3,7 +3,6 @@
 #include <cmath>
 #include "app/TfMain.h"
 #include "game/chrono.h"
-#include "game/hud_icons.h"
 
 namespace {
 
@@ -27,7 +26,7 @@ void TfMain::preparerBonus() {
     imgReady->opacity = 1;
     imgGo->opacity = 0;
     layBonus->bringToFront();
-    if (layDiamants) changerIcone(*layDiamants, "hud_diamant", imageOptionnelle("hud_or"));  // it counts the gold
+    if (iconeDiamants) iconeDiamants->setBitmap(imageOptionnelle("hud_or"));  // the counter counts the gold
     aniReady->start();
 }
 

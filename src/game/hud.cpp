@@ -3,7 +3,6 @@
 #include <algorithm>
 #include "app/TfMain.h"
 #include "engine/errors.h"
-#include "game/hud_icons.h"
 
 namespace {
 
@@ -61,11 +60,6 @@ eng::BitmapPtr TfMain::imageOptionnelle(const std::string& nom) {
     }
 }
 
-void changerIcone(eng::Node& bloc, const std::string& nom, const eng::BitmapPtr& image) {
-    for (const auto& enfant : bloc.children())
-        if (auto* icone = dynamic_cast<eng::Image*>(enfant.get()); icone && icone->name == nom) icone->setBitmap(image);
-}
-
 void TfMain::ajouterIcone(eng::Node& parent, const std::string& nomImage, float x, float y) {
     auto* icone = parent.add<eng::Image>();
     icone->name = nomImage;
@@ -117,6 +111,7 @@ void TfMain::construireHUD() {
     lblNbVie = ajouterCompteur(*layVie, "hud_coeur", "lblNbVie");
     layDiamants = ajouterBloc(*gauche, "layDiamants", 90, 30);
     lblNbBonus = ajouterCompteur(*layDiamants, "hud_diamant", "lblNbBonus");
+    iconeDiamants = layDiamants->firstChildOfType<eng::Image>();   // the counter's icon, first in its block
 
     recFondHUDDroite = ajouterPlaque(*layHUD, "recFondHUDDroite");
     recFondHUDDroite->height = 35;

@@ -1,6 +1,7 @@
 // Loading a level: clear the previous one, read the document step by step into the level fields and the
 // definition lists, build the parallax layers and both planes, then stack the containers.
 #include <cmath>
+#include <string_view>
 #include "app/TfMain.h"
 #include "engine/resource_rules.h"
 #include "level/level_document.h"
@@ -111,8 +112,9 @@ void TfMain::lirePlacements(const LevelDocument& doc) {
         for (size_t i = 0; i < std::size(placementKeys); ++i) {
             const std::string cle = plan + std::string(placementKeys[i]);
             // The plane's picture is a name; the other keys are placements, each kept within pixel range.
-            *champs[i] = i == 1 ? doc.picture(cle) : doc.string(cle);
-            if (i != 1) verifierPlacements(doc, cle, *champs[i], levelInfo.TileSize);
+            const bool image = std::string_view(placementKeys[i]) == "decorImage";
+            *champs[i] = image ? doc.picture(cle) : doc.string(cle);
+            if (!image) verifierPlacements(doc, cle, *champs[i], levelInfo.TileSize);
         }
     }
 }

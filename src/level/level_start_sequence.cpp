@@ -5,7 +5,6 @@
 #include <algorithm>
 #include "app/TfMain.h"
 #include "game/chrono.h"
-#include "game/hud_icons.h"
 
 namespace {
 
@@ -155,7 +154,7 @@ void TfMain::lancerBoucle() {
     }
     layBonus->visible = false;
     ++nbDepartsBoucle;
-    if (layDiamants) changerIcone(*layDiamants, "hud_diamant", imageOptionnelle("hud_diamant"));  // after a bonus stage
+    if (iconeDiamants) iconeDiamants->setBitmap(imageOptionnelle("hud_diamant"));  // back after a bonus stage
     for (TScrolling* layer : listeScrollings) {
         if (layer->foreGround && !layer->continueY) layer->position.y = layNiveau->position.y;
     }

@@ -156,10 +156,9 @@ TEST_F(Destinations, ClearingALevelLeavesNoBonusItemsCloudsOrShop) {
     ASSERT_EQ(fenetre->listeEnnemisBonus.size(), 4u);
     EXPECT_EQ(fenetre->lblMessageBonus->text, "Get 25 gold items and avoid the clouds");
     // The counter beside the diamond counts the gold items: it shows the gold icon, not the blue diamond.
-    const eng::Image* icone = nullptr;
-    for (const auto& enfant : fenetre->layDiamants->children())
-        if (enfant->name == "hud_diamant") icone = dynamic_cast<const eng::Image*>(enfant.get());
+    const eng::Image* icone = fenetre->iconeDiamants;
     ASSERT_NE(icone, nullptr);
+    ASSERT_EQ(icone->parent(), fenetre->layDiamants);
     ASSERT_NE(icone->bitmap, nullptr);
     EXPECT_EQ(icone->bitmap->width(), 2) << "the gold icon";
     std::filesystem::remove_all(icones);
