@@ -24,15 +24,20 @@ void Engine::queueMouse(const MouseEvent& e) { pendingMouse_.push_back(e); }
 
 void Engine::queueText(const std::string& text) { pendingText_.push_back(text); }
 
+void Engine::queuePad(const PadEvent& e) { pendingPads_.push_back(e); }
+
 void Engine::dispatchQueuedInput() {
     // Take the queues first: handlers may queue more input, which waits for the next step.
     const std::vector<KeyEvent> keys = std::exchange(pendingKeys_, {});
     const std::vector<MouseEvent> mice = std::exchange(pendingMouse_, {});
     const std::vector<std::string> texts = std::exchange(pendingText_, {});
+    const std::vector<PadEvent> pads = std::exchange(pendingPads_, {});
     for (const KeyEvent& e : keys)
         if (onKey) onKey(e);
     for (const std::string& text : texts)
         if (onText) onText(text);
+    for (const PadEvent& e : pads)
+        if (onPad) onPad(e);
     for (const MouseEvent& e : mice) {
         dispatchMouse(e);
         if (onMouse) onMouse(e);
@@ -53,6 +58,7 @@ void Engine::step() {
         handlers.onKey = [this](const KeyEvent& e) { queueKey(e); };
         handlers.onMouse = [this](const MouseEvent& e) { queueMouse(e); };
         handlers.onText = [this](const std::string& text) { queueText(text); };
+        handlers.onPad = [this](const PadEvent& e) { queuePad(e); };
         handlers.onResize = [this](int w, int h) { if (onResize) onResize(w, h); };
         handlers.onQuit = [this] { if (onQuit) onQuit(); else quit(); };
         platform_->pollEvents(handlers);

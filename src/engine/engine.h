@@ -32,6 +32,7 @@ public:
     std::function<void(const KeyEvent&)> onKey;     // window key handlers (down and up)
     std::function<void(const MouseEvent&)> onMouse; // after the engine's own click/hover dispatch
     std::function<void(const std::string&)> onText; // typed characters (UTF-8), after the keys of the step
+    std::function<void(const PadEvent&)> onPad;     // game controllers, after the keys and the text of the step
     std::function<void(int, int)> onResize;
     std::function<void()> onPaint;                  // after each drawn frame (FPS counter)
     std::function<void()> onQuit;
@@ -42,6 +43,7 @@ public:
     void queueKey(const KeyEvent& e);
     void queueMouse(const MouseEvent& e);
     void queueText(const std::string& text);
+    void queuePad(const PadEvent& e);
     // Mouse hit testing on the scene: fires onClick / onMouseEnter / onMouseLeave on the top-most
     // visible, hit-testable, enabled node under the point.
     void dispatchMouse(const MouseEvent& e);
@@ -62,6 +64,7 @@ private:
     std::vector<KeyEvent> pendingKeys_;
     std::vector<MouseEvent> pendingMouse_;
     std::vector<std::string> pendingText_;
+    std::vector<PadEvent> pendingPads_;
     bool quitting_ = false;
     NodeRef hovered_;   // weak: a node destroyed under the mouse is simply forgotten
     NodeRef pressed_;   // where the left button went down; a click needs the release on the same node

@@ -31,4 +31,18 @@ struct MouseEvent {
     MouseButton button = MouseButton::Left;
 };
 
+// A game controller's event as the game sees it. Controllers are named by a gamepad id that stays the same
+// from their attachment to their loss; buttons by the game's numbers 0-12 (A, B, X, Y, L1, R1, Opt, Menu, LS,
+// RS, Home, L2, R2); the direction pad by its angle in degrees (0 up, 90 right, 180 down, 270 left, the
+// diagonals between), or PAD_RELEASED when no direction is held.
+constexpr int PAD_RELEASED = 65535;
+constexpr int PAD_BUTTONS = 13;
+
+struct PadEvent {
+    enum Kind { Added, Lost, ButtonDown, ButtonUp, Direction } kind = Added;
+    int gamepadId = -1;
+    int value = 0;   // the button number, or the direction's angle
+    bool operator==(const PadEvent&) const = default;
+};
+
 }  // namespace eng

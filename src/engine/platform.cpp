@@ -3,6 +3,7 @@
 #include "platform.h"
 #include <stdexcept>
 #include "platform_events.h"
+#include "platform_gamepad.h"
 #include "sdl_renderer.h"
 
 namespace eng {
@@ -14,8 +15,10 @@ struct Platform::Impl {
     int windowedWidth = 0, windowedHeight = 0;  // headless: the size to return to after full screen
     bool headlessFullscreen = false;
     bool resizePending = false;                   // headless: a size change the game has not been told of
+    std::unique_ptr<SdlGamepads> gamepads = std::make_unique<SdlGamepads>();
 
     ~Impl() {
+        gamepads.reset();  // controllers close before their subsystem stops
         renderer.reset();  // textures and renderer go before the window, the window before SDL
         window.reset();
         if (subsystems) SDL_QuitSubSystem(subsystems);
@@ -75,7 +78,9 @@ void Platform::pollEvents(const PlatformEvents& handlers) {
     const float toOutputX = window.width > 0 ? output.width / window.width : 1.f;
     const float toOutputY = window.height > 0 ? output.height / window.height : 1.f;
     SDL_Event e;
+    const std::function<void(const PadEvent&)> ignorer = [](const PadEvent&) {};
     while (SDL_PollEvent(&e)) {
+        if (impl_->gamepads->handle(e, handlers.onPad ? handlers.onPad : ignorer)) continue;
         switch (e.type) {
         case SDL_QUIT:
             if (handlers.onQuit) handlers.onQuit();
@@ -103,6 +108,13 @@ void Platform::pollEvents(const PlatformEvents& handlers) {
             break;
         }
     }
+}
+
+int Platform::addGamepadMappings(const std::string& path) {
+    if (options_.headless) return 0;
+    const int added = SDL_GameControllerAddMappingsFromFile(path.c_str());
+    if (added < 0) throw std::runtime_error(path + ": cannot read the controller mappings: " + SDL_GetError());
+    return added;
 }
 
 void Platform::waitEvents(int timeoutMs) {

@@ -22,6 +22,7 @@ struct PlatformEvents {
     std::function<void(const KeyEvent&)> onKey;
     std::function<void(const MouseEvent&)> onMouse;
     std::function<void(const std::string&)> onText;   // typed characters, UTF-8
+    std::function<void(const PadEvent&)> onPad;        // game controllers
     std::function<void(int width, int height)> onResize;
     std::function<void()> onQuit;
 };
@@ -46,6 +47,10 @@ public:
     void setWindowPosition(int left, int top);         // in desktop pixels
     double displayRefreshHz() const;                   // 0 when unknown
     void setTitle(const std::string& title);
+    // Adds controller mappings from a file in SDL's gamecontrollerdb.txt format (SDL_GAMECONTROLLERCONFIG is
+    // read by SDL itself). Returns the number of mappings added; throws std::runtime_error when the file cannot
+    // be read. Headless runs have no controllers and add nothing.
+    int addGamepadMappings(const std::string& path);
 
 private:
     struct Impl;

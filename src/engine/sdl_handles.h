@@ -15,6 +15,7 @@ struct SurfaceDeleter { void operator()(SDL_Surface* s) const { SDL_FreeSurface(
 struct FontDeleter { void operator()(TTF_Font* f) const { TTF_CloseFont(f); } };
 struct ChunkDeleter { void operator()(Mix_Chunk* c) const { Mix_FreeChunk(c); } };
 struct RWopsDeleter { void operator()(SDL_RWops* rw) const { SDL_RWclose(rw); } };
+struct ControllerDeleter { void operator()(SDL_GameController* c) const { SDL_GameControllerClose(c); } };
 struct SdlStringDeleter { void operator()(char* s) const { SDL_free(s); } };
 
 using WindowPtr = std::unique_ptr<SDL_Window, WindowDeleter>;
@@ -24,6 +25,7 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 using FontPtr = std::unique_ptr<TTF_Font, FontDeleter>;
 using ChunkPtr = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
 using RWopsPtr = std::unique_ptr<SDL_RWops, RWopsDeleter>;
+using ControllerPtr = std::unique_ptr<SDL_GameController, ControllerDeleter>;
 using SdlStringPtr = std::unique_ptr<char, SdlStringDeleter>;
 
 // A surface in the bitmaps' own layout: 32-bit 0xAARRGGBB words.
