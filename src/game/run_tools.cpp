@@ -36,6 +36,15 @@ struct EcouteTexte {
     }
 };
 
+struct EcouteManette {
+    std::function<void(const eng::PadEvent&)> suivant;
+    std::function<void(const eng::PadEvent&)> noter;
+    void operator()(const eng::PadEvent& e) const {
+        noter(e);
+        if (suivant) suivant(e);
+    }
+};
+
 struct PremierTick {
     std::function<void()> suivant;
     std::function<void()> noter;
@@ -103,6 +112,13 @@ void OutilsPartie::avantTick(int pas) {
             enregistreur_->enregistrer(tape);
         }};
     }
+    if (enregistreur_ && !engine.onPad.target<EcouteManette>()) {
+        engine.onPad = EcouteManette{engine.onPad, [this](const eng::PadEvent& e) {
+            ReplayEvent manette = manettesEnregistrees_.traduire(e);
+            manette.tick = tickCourant();
+            enregistreur_->enregistrer(manette);
+        }};
+    }
     // A run from the front door (no --level) counts its ticks from the program's first step.
     if (!premierTickVu_ && runner_.options().level.empty()) compterTicks();
     if (pas < 0) return;
@@ -160,6 +176,8 @@ void OutilsPartie::rejouer(std::int64_t tick) {
             engine.queueMouse(souris);
         } else if (event.kind == ReplayEvent::Kind::Text) {
             engine.queueText(event.text);
+        } else if (manettesRejouees_.estManette(event)) {
+            engine.queuePad(manettesRejouees_.traduire(event));
         } else {
             engine.queueKey(eng::keyEventFromName(event.keyName, event.kind == ReplayEvent::Kind::Down));
         }

@@ -31,6 +31,8 @@ private:
     GameRunner& runner_;
     std::optional<ReplayPlayer> lecteur_;
     std::unique_ptr<ReplayRecorder> enregistreur_;
+    ManettesRejouees manettesRejouees_;
+    ManettesEnregistrees manettesEnregistrees_;
     bool premierTickVu_ = false;                 // the level's first frame has run
     std::int64_t ticksDepuisPremier_ = 0;        // tick periods elapsed since it
     eng::Timer compteurTicks_;                   // fires once per tick period from that frame on
