@@ -42,6 +42,8 @@ TfMain::TfMain(eng::Engine& engine, const std::vector<std::string>& resourceDirs
 
     brancherMenu();
     brancherCarte();
+    brancherManettes();
+    enregistrerEtatManette();
     enregistrerEtatMenu();
     frmGameIntro->aniLibelle->onFinish = [this](eng::Animation&) { frmGameIntroaniLibelleFinish(); };
     frmGameHowToPlay->chargerImage = [this](const std::string& nom) { return imageOptionnelle(nom); };
@@ -141,6 +143,20 @@ void TfMain::construireCouches(eng::Layout& root) {
     iExplosion->visible = false;
     iParticuleBonus = named(root.add<eng::Image>(), "iParticuleBonus");
     iParticuleBonus->visible = false;
+
+    // The lost-controller notice, over everything, fading out by itself.
+    lblMessageManette = addLabel(root, "lblMessageManette", 22, eng::colors::White);
+    lblMessageManette->height = 48;
+    lblMessageManette->textAlign = eng::TextAlign::Center;
+    lblMessageManette->hitTest = false;
+    lblMessageManette->visible = false;
+    aniMessageManette = lblMessageManette->add<eng::FloatAnimation>();
+    aniMessageManette->propertyName = "Opacity";
+    aniMessageManette->startValue = 1;
+    aniMessageManette->stopValue = 0;
+    aniMessageManette->delay = 3.0f;
+    aniMessageManette->duration = 1.0f;
+    aniMessageManette->onFinish = [this](eng::Animation&) { lblMessageManette->visible = false; };
     noeudsFenetre_ = {frmGameIntro, frmGameMenu, frmMap, frmGameHistory, frmGameHowToPlay, layZoneJeu, frmStore,
-                      layGameOver, imgPause, layBonus, recWaiting, iExplosion, iParticuleBonus};
+                      layGameOver, imgPause, layBonus, recWaiting, iExplosion, iParticuleBonus, lblMessageManette};
 }

@@ -1,6 +1,7 @@
 // The main window: owner of the game state, every screen, the game zone, the timers and the players.
 // One class split by concern across files (TfMain_*.cpp, level/*.cpp, game/*.cpp): each file one concern.
 #pragma once
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -597,6 +598,51 @@ public:
     // the reason the name entry or the load list would refuse otherwise.
     std::optional<std::string> entrerParLaLigneDeCommande(const std::string& nouveau, const std::string& charge);
     void enregistrerEtatMenu();   // the menu's keys of the state dump
+
+    // ==== gamepad: controller events, the highlight on every screen, the button set-up ====
+    // ---- events (src/app/TfMain_gamepad.cpp): buttons from every controller, directions from the attached one ----
+    void brancherManettes();   // the engine's controller events to the handlers below
+    // The player's own controller mappings, "gamecontrollerdb.txt" in the config folder, when there is one.
+    void chargerCorrespondancesManettes();
+    void GamepadDirectionPadChange(int idManette, int valeur);
+    void directionJoypadChangee(const std::string& direction);
+    void GamepadManagerButtonDown(int idManette, int bouton);
+    void boutonJoypadAppuye(const std::string& bouton);
+    void GamepadManagerButtonUp(int idManette, int bouton);
+    void GamepadManagerNewGamepadDetected(int idManette);
+    void GamepadLost();
+    void frmGameMenubtnJoypadTouchesClick();   // the three-step button set-up
+    void abandonnerConfigJoypad();             // the options closed mid set-up: the buttons stay as they were
+    void prendreBoutonsManette();              // the options' three buttons into the bindings
+    int idManette = -1;            // the controller that drives directions, -1 when none is attached
+    int oriComposantActif = 0;     // the focus code before the last move, restored when it is refused
+    std::array<std::string, 3> boutonsAvantConfig;   // action, jump, pause as they were when the set-up began
+    // ---- the highlight on the menu, the map, the story, the tutorial and the pause strip (src/menu/pad_focus.cpp) ----
+    void naviguerMenu(const std::string& direction);
+    void appliquerFocusMenu(bool clic);   // clic: the menu's click sounds (a move; not a hand-off)
+    void naviguerCarte(const std::string& direction);
+    void appliquerFocusCarte(bool clic);   // clic: the menu's click sounds (a move; not a hand-off)
+    void naviguerMenuPause(const std::string& direction);
+    void appliquerFocusPause(bool clic);   // clic: the menu's click sounds (a move; not a hand-off)
+    void focusJoypadHistoire();
+    void focusJoypadTutoriel();
+    bool deplacerFocus(eng::GlowEffect& glow, eng::Node* parking, int deplacement);   // false: no highlight
+    bool surbrillanceMontree() const;   // the gamepad is the input, or the arrow keys moved the highlight
+    bool surbrillanceClavier = false;   // the arrow keys took the highlight on this screen
+    eng::Node* composantSurligne() const;   // the component holding the current screen's highlight
+    void cliquerComposantSurligne();         // the action button or Return on it
+    bool ecranToucheAppuyee(const eng::KeyEvent& e);   // arrows, Return, Escape on the menu, map and screens
+    eng::GlowEffect* glowEffectJoypad = nullptr;       // the pause strip's highlight
+    // ---- play (src/game/pad_controls.cpp) ----
+    void directionJoypadJeu(const std::string& direction);
+    void directionJoypadNormal(const std::string& direction);
+    void directionJoypadBonus(const std::string& direction);
+    bool dansMenuPause() const;   // paused with the strip of options showing
+    // ---- the lost-controller notice: shown in the window, so that play never stops for a message box ----
+    eng::Label* lblMessageManette = nullptr;
+    eng::FloatAnimation* aniMessageManette = nullptr;
+    void montrerMessageManette(const std::string& texte);
+    void enregistrerEtatManette();   // the gamepad's keys in the state dump
 
     // ==== world map (src/screens/TfMap_window.cpp) ====
     void brancherCarte();        // the zones' and the back button's clicks, and the map in the state dump

@@ -34,6 +34,7 @@ void ajusterContenu(eng::Layout& contenu, const eng::Node& fenetre) {
 
 void TfMain::afficherStage(TStage stage) {
     activeStage = stage;
+    surbrillanceClavier = false;   // each screen shows the keyboard's highlight from its first arrow on
     switch (stage) {
     case TStage::intro: entrerIntro(); break;
     case TStage::menu: entrerMenu(); break;
@@ -63,6 +64,7 @@ void TfMain::quitterMenu() {
 
 void TfMain::prendreManette() {
     input.bindings.useJoypad = settings.useJoypad;
+    prendreBoutonsManette();
 }
 
 // The options start from their first-start values on every menu entry, then config.dat has its say.
@@ -103,9 +105,6 @@ void TfMain::entrerMenu() {
     initialiserOptions();
     menu.initialiser(engine.random());
     prendreManette();
-    input.bindings.bSaut = settings.btnJump;
-    input.bindings.bAction = settings.btnAction;
-    input.bindings.bPause = settings.btnPause;
     appliquerResolution();
     ajusterMenu();
     montrerDevant(menu);
@@ -118,8 +117,8 @@ void TfMain::entrerMenu() {
 
 void TfMain::entrerCarte() {
     TGameHistory& histoire = *frmGameHistory;
-    // TODO(gamepad): switch the story's gamepad highlight off, and refresh the highlight after the focus below.
-    if (input.bindings.useJoypad) composantActif = 20;
+    histoire.glowEffectJoypad->enabled = false;
+    composantActif = oriComposantActif = 20;   // the forest
     arreterSiEnCours(*histoire.aniConsoles);
     histoire.mpMusique.stop();
     histoire.visible = false;
@@ -131,6 +130,8 @@ void TfMain::entrerCarte() {
 
     preparerCarte();   // also starts the forest's pulse aniZoom and aniBtnMenu
     montrerDevant(*frmMap);
+    if (input.bindings.useJoypad) appliquerFocusCarte(false);
+    else frmMap->glowEffectJoypad->enabled = false;
 }
 
 void TfMain::entrerJeu() {

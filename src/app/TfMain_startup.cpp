@@ -18,6 +18,7 @@ void TfMain::FormCreate() {
     btnAppuyer.clear();
     directionJoypad.clear();
     configJoypad = -1;
+    chargerCorrespondancesManettes();
 
     levelInfo.presenceBaril = false;
     BarilExplosionEnCours = false;
@@ -35,6 +36,7 @@ void TfMain::FormCreate() {
     progress.sons = true;
     levelInfo.niveauBonus = false;
     input.bindings.useJoypad = false;
+    prendreBoutonsManette();
     progress.tEnnemiToucheDelais = 1000;
     levelInfo.decorAnimeDevantDecor = false;
     levelInfo.decorAnime2DevantDecor2 = false;

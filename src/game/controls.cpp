@@ -4,7 +4,7 @@
 #include "screens/TfStore.h"
 
 void TfMain::FormKeyDown(const eng::KeyEvent& e) {
-    if (passerIntro() || menuToucheAppuyee(e)) return;
+    if (passerIntro() || menuToucheAppuyee(e) || ecranToucheAppuyee(e)) return;
     if (!layZoneJeu || !layZoneJeu->visible) return;
     appuyer(input.traduire(e));
 }

@@ -1,6 +1,7 @@
 // The gameplay's screens and animations: the pause sign with its four option icons, the game-over screen,
 // the plane cross-fades, the dust, the sparkle, and the wiring of timers, animation ends and keys.
 #include "app/TfMain.h"
+#include "screens/menu_widgets.h"
 
 namespace {
 
@@ -69,6 +70,7 @@ void TfMain::construirePause() {
         x += 65;
     }
     imgJoypad->visible = true;
+    glowEffectJoypad = menu::creerSurbrillanceManette(*imgMusics);
 }
 
 void TfMain::construireGameOver() {

@@ -17,7 +17,10 @@ void TfMain::basculerPause(bool avecImage) {
         // The run's drain is a timer of its own, which the frozen frames do not stop: left running, a
         // pause taken mid-run would empty the gauge and cost a life while nobody plays.
         tCourt.setEnabled(false);
+        // The highlight starts on the music icon, where the focus code now points.
         composantActif = 10;
+        if (glowEffectJoypad->parent() != imgMusics) glowEffectJoypad->setParent(imgMusics);
+        glowEffectJoypad->enabled = input.bindings.useJoypad;
         // The player that is sounding is the one held where it is; it is the one that goes on from there.
         if (progress.musiques) {
             musiqueEnPause = musiqueChangee ? &MediaMusiqueBoss : &MediaMusique;

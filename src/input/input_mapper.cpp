@@ -41,3 +41,13 @@ CommandeJoueur InputMapper::traduire(const eng::KeyEvent& e) const {
     commande.fleches = fleche(e.keyCode);
     return commande;
 }
+
+std::string boutonOuDefaut(const std::string& texte, const char* defaut) {
+    if (texte.empty() || texte.size() > 2) return defaut;
+    int numero = 0;
+    for (const char c : texte) {
+        if (c < '0' || c > '9') return defaut;
+        numero = numero * 10 + (c - '0');
+    }
+    return numero < eng::PAD_BUTTONS ? texte : std::string(defaut);
+}

@@ -28,6 +28,14 @@ struct CommandeJoueur {
     bool fleche(Commande c) const { return (fleches & static_cast<unsigned>(c)) != 0; }
 };
 
+// The gamepad's buttons when the options hold none (or something that is no button number): jump on A,
+// action on X, pause on Menu, where players look for them first.
+inline constexpr const char* BOUTON_ACTION_DEFAUT = "2";
+inline constexpr const char* BOUTON_SAUT_DEFAUT = "0";
+inline constexpr const char* BOUTON_PAUSE_DEFAUT = "7";
+// `texte` when it is a button number (0 to 12 in decimal), `defaut` otherwise.
+std::string boutonOuDefaut(const std::string& texte, const char* defaut);
+
 class InputMapper {
 public:
     InputBindings bindings;

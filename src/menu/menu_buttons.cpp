@@ -29,6 +29,7 @@ void TfMain::brancherMenu() {
     brancher(m.btnOkCredits, [this] { frmGameMenubtnOkCreditsClick(); });
     brancher(m.btnOkHallOfFame, [this] { frmGameMenubtnOkHallOfFameClick(); });
     brancher(m.btnOkOptions, [this] { frmGameMenubtnOkOptionsClick(); });
+    brancher(m.btnJoypadTouches, [this] { frmGameMenubtnJoypadTouchesClick(); });
     m.onSauvegardeChoisie = [this](int index) { afficherInfos(index); };
     m.aniApparitionMenu->onFinish = [this](eng::Animation&) { activerFocusMenu(10); };
     m.layPlay.apparition->onFinish = [this](eng::Animation&) { activerFocusMenu(10); };
@@ -102,17 +103,12 @@ void TfMain::frmGameMenubtnOkOptionsClick() {
     m.jouerClic();
     menu::fermerPanneau(m.layOptions);
     m.toucheEnAttente = -1;
+    abandonnerConfigJoypad();   // closed before the third button: the set-up changes nothing
     saveConfig();
     input.bindings.useJoypad = settings.useJoypad;
+    prendreBoutonsManette();
     activerFocusMenu(22);
     appliquerResolution();
-}
-
-// The gamepad's highlight follows the focus code; the keyboard and the mouse need none.
-void TfMain::activerFocusMenu(int code) {
-    eng::GlowEffect& glow = *frmGameMenu->glowEffectJoypad;
-    if (input.bindings.useJoypad) composantActif = code;
-    glow.enabled = input.bindings.useJoypad;
 }
 
 bool TfMain::menuToucheAppuyee(const eng::KeyEvent& e) {

@@ -84,6 +84,9 @@ public:
     std::array<menu::LigneOption, 6> cbTouches;       // Up, Down, Left, Right, Action, Jump
     int toucheEnAttente = -1;                          // the key row waiting for a key press, -1 for none
     menu::Bouton btnJoypadTouches;
+    eng::Rectangle* layConfigureJoypad = nullptr;      // the button set-up's panel over the options
+    eng::Label* lblConfigureJoypad = nullptr;
+    void afficherConfigJoypad(const std::string& texte);   // shows the panel with the step's text
     std::string libelleResolution;                     // the resolution value as shown ("Full screen", "800x600")
 
     // Sets the menu up on every entry to the menu stage: title sequence, runner, decoration, music.
@@ -128,4 +131,5 @@ private:
     void construireHallOfFame();
     void construireOptions();
     void construireTouches(eng::Node& groupe);
+    void construireConfigJoypad(eng::Node& options);
 };

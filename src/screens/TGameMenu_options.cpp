@@ -75,6 +75,29 @@ void TGameMenu::construireOptions() {
     construireTouches(*grpRedefine);
     btnJoypadTouches = menu::creerBouton(*controles, "btnJoypadTouches", "Configure joypad", {25, 90, 200, 40}, nullptr);
     btnOkOptions = menu::creerBouton(p, "btnOkOptions", "OK", {240, 330, 120, 38}, nullptr);
+    construireConfigJoypad(p);
+}
+
+// The button set-up's panel, over the middle of the options: which step it is and the role to press for.
+void TGameMenu::construireConfigJoypad(eng::Node& options) {
+    layConfigureJoypad = options.add<eng::Rectangle>();
+    layConfigureJoypad->name = "layConfigureJoypad";
+    layConfigureJoypad->width = 320;
+    layConfigureJoypad->height = 150;
+    layConfigureJoypad->position = {(600 - 320) / 2.f, (380 - 150) / 2.f};
+    layConfigureJoypad->fill.kind = eng::FillKind::Solid;
+    layConfigureJoypad->fill.color = 0xFF101828;
+    layConfigureJoypad->strokeColor = 0xFFFFE680;
+    layConfigureJoypad->strokeThickness = 3;
+    layConfigureJoypad->xRadius = layConfigureJoypad->yRadius = 10;
+    layConfigureJoypad->visible = false;
+    lblConfigureJoypad = menu::creerTexte(*layConfigureJoypad, "lblConfigureJoypad", "", {10, 10, 300, 130}, 18);
+}
+
+void TGameMenu::afficherConfigJoypad(const std::string& texte) {
+    lblConfigureJoypad->text = texte;
+    layConfigureJoypad->visible = true;
+    layConfigureJoypad->bringToFront();
 }
 
 void TGameMenu::construireTouches(eng::Node& groupe) {

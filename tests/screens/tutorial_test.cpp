@@ -146,7 +146,9 @@ TEST_F(TutorialTest, WithTheGamepadTheButtonsShowTheConfiguredButtonNames) {
         const char *saut, *action, *nomB, *nomA;
     };
     for (const Cas cas : {Cas{false, "2", "3", "B", "A"}, Cas{true, "0", "2", "A", "X"},
-                          Cas{true, "12", "10", "R2", "Home"}, Cas{true, "", "13", "", ""}}) {
+                          Cas{true, "12", "10", "R2", "Home"},
+                          // No button number in the options: the game's own buttons, jump A and action X.
+                          Cas{true, "", "13", "A", "X"}}) {
         SCOPED_TRACE(std::string(cas.saut) + "/" + cas.action);
         surLeMenu();
         fenetre->settings.useJoypad = cas.manette;
