@@ -7,6 +7,10 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 PACKAGES = cmake g++ make pkg-config python3 lame fonts-comfortaa \
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libpng-dev \
   nlohmann-json3-dev libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
+# The validators of the desktop entry and the AppStream metainfo, needed only by the tests.
+TEST_PACKAGES = desktop-file-utils appstream
+# make install: the program under $(PREFIX)/bin, its data under $(PREFIX)/share/zorlin, staged under DESTDIR if given.
+PREFIX ?= /usr/local
 
 # Fuzzing and soak: one clang build with ASan, UBSan and libFuzzer (never part of the normal build or CI).
 FUZZ_BUILD ?= build-fuzz
@@ -17,7 +21,7 @@ FUZZ_TARGETS ?= level_document level_scene animation placement replay png config
 SOAK_MINUTES ?= 60
 SOAK_SEED ?= 1
 
-.PHONY: all deps configure build run test test-asan bench clean fuzz-build fuzz soak
+.PHONY: all deps configure build run test test-asan bench install uninstall clean fuzz-build fuzz soak
 
 all: build
 
@@ -43,6 +47,7 @@ build: configure
 run: build
 	./$(BUILD)/bin/zorlin
 
+test: EXTRA_PACKAGES += $(TEST_PACKAGES)
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600
 
@@ -51,6 +56,18 @@ test-asan:
 
 bench: build
 	./$(BUILD)/bin/zorlin_bench
+
+# The list of installed files (with DESTDIR, which cmake's own manifest leaves out) is kept apart from that
+# manifest, which the install tests overwrite.
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+	sed 's|^|$(DESTDIR)|' $(BUILD)/install_manifest.txt > $(BUILD)/installed_files.txt
+
+# Removes the files the last make install wrote.
+uninstall:
+	@test -f $(BUILD)/installed_files.txt || { echo "Nothing installed from $(BUILD)"; exit 1; }
+	xargs -d '\n' rm -f -- < $(BUILD)/installed_files.txt
+	rm -f $(BUILD)/installed_files.txt
 
 $(FUZZ_BUILD)/CMakeCache.txt:
 	$(MAKE) deps EXTRA_PACKAGES="$(FUZZ_PACKAGES)"

@@ -92,7 +92,7 @@ public:
     // ---- sounds (TfMain_sounds.cpp): file "sons/<name>.mp3" beside the program ----
     static constexpr float VOLUME_EFFET = 0.9f;
     static constexpr float VOLUME_MUSIQUE = 0.7f;
-    inline static std::string dossierSons;   // empty: "sons" beside the program (tests point it elsewhere)
+    inline static std::string dossierSons;   // empty: "sons" in the game data folder (tests point it elsewhere)
     static std::string cheminSon(const std::string& nom);
     static void chargerSon(eng::MediaPlayer& player, const std::string& nom);
     static void jouerSon(eng::MediaPlayer& player, double volume);

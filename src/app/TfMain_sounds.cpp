@@ -1,10 +1,10 @@
-// The three sound operations: load a named MP3 from the "sons" folder, play from the start, restart if ended.
+// The three sound operations: load a named MP3 from the data's "sons" folder, play from the start, restart if ended.
 // A missing file leaves the player as it was; a player without media stays silent.
 #include <filesystem>
 #include "app/TfMain.h"
 
 std::string TfMain::cheminSon(const std::string& nom) {
-    const std::string dossier = dossierSons.empty() ? eng::programDir() + "/sons" : dossierSons;
+    const std::string dossier = dossierSons.empty() ? eng::dataDir() + "/sons" : dossierSons;
     return dossier + "/" + nom + ".mp3";
 }
 

@@ -32,12 +32,13 @@ GameRunner::GameRunner(const CommandLine& options) : options_(options) {
     suivreTailleFenetre();
     std::vector<std::string> resourceDirs;   // a designer's folder first, then the built-in one
     if (!options_.resourcesDir.empty()) resourceDirs.push_back(options_.resourcesDir);
-    resourceDirs.push_back(eng::programDir() + "/resources");
+    resourceDirs.push_back(eng::dataDir() + "/resources");
     main_ = std::make_unique<TfMain>(*engine_, resourceDirs);
     main_->affichageImpose = options_.windowGiven || options_.fullscreen;
 
     if (options_.verbose) {
         std::cerr << "program folder: " << eng::programDir() << "\n"
+                  << "game data folder: " << eng::dataDir() << "\n"
                   << "user data folder: " << eng::userDataDir() << "\n";
         for (const std::string& dir : main_->resources.searchDirs()) std::cerr << "resources: " << dir << "\n";
     }

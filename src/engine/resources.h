@@ -36,8 +36,15 @@ private:
     std::unordered_map<std::string, BitmapPtr> bitmaps_;  // key: lower-case name
 };
 
-// Folders beside the running program ("sons", "fonts", the built-in resources).
+// The folder of the running program.
 std::string programDir();
+// The folder holding the game's data ("resources", "sons", "fonts"): the installed data folder when the program
+// runs from an installation (`<prefix>/bin` beside `<prefix>/share/zorlin`), else the program's own folder, as
+// in the build tree.
+std::string dataDir();
+// The rule behind dataDir: `installedData` (relative to `programFolder`) when that folder exists, else
+// `programFolder` itself.
+std::string dataDirFor(const std::string& programFolder, const std::string& installedData);
 std::string toLower(std::string s);
 bool equalsIgnoreCase(const std::string& a, const std::string& b);
 

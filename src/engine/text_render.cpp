@@ -62,9 +62,9 @@ FontLibrary::~FontLibrary() {
 }
 
 std::string FontLibrary::fontFile(const std::string& family) {
-    // The family's own file beside the program, else the game's font, else the system's DejaVu Sans.
+    // The family's own file among the game's data, else the game's font, else the system's DejaVu Sans.
     std::error_code ec;
-    const std::filesystem::path fonts = std::filesystem::path(programDir()) / "fonts";
+    const std::filesystem::path fonts = std::filesystem::path(dataDir()) / "fonts";
     for (const std::string& name : {family, std::string(gameFontFamily)})
         if (std::filesystem::is_regular_file(fonts / (name + ".ttf"), ec)) return (fonts / (name + ".ttf")).string();
     return fallbackFont;

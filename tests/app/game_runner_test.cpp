@@ -50,7 +50,7 @@ TEST(GameRunner, HeadlessRunStepsExactlyTheAskedTicks) {
     const auto& dirs = runner.fenetre().resources.searchDirs();
     ASSERT_EQ(dirs.size(), 2u);
     EXPECT_EQ(dirs[0], "/tmp/zorlin-designer-levels");
-    EXPECT_EQ(dirs[1], eng::programDir() + "/resources");
+    EXPECT_EQ(dirs[1], eng::dataDir() + "/resources");
     eng::Random attendu(42);
     EXPECT_EQ(runner.engine().random().nextU64(), attendu.nextU64());
     eng::setUserDataDirOverride("");

@@ -16,7 +16,7 @@ protected:
 
 TEST_F(SoundsTest, SoundFileIsTheNameExactlyInTheSonsFolder) {
     TfMain::dossierSons.clear();
-    EXPECT_EQ(TfMain::cheminSon("impactPunch_medium_000"), eng::programDir() + "/sons/impactPunch_medium_000.mp3");
+    EXPECT_EQ(TfMain::cheminSon("impactPunch_medium_000"), eng::dataDir() + "/sons/impactPunch_medium_000.mp3");
     fournirSon("coin2");
     TfMain::dossierSons = (tempDir / "sons").string();
     eng::MediaPlayer player;

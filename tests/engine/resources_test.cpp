@@ -30,6 +30,29 @@ protected:
     static void write(const fs::path& path, const std::string& text) { std::ofstream(path) << text; }
 };
 
+// An installed program finds its data in <prefix>/share/zorlin; a program in a build tree, or one whose installed
+// data folder is gone, keeps to its own folder.
+TEST_F(ResourcesTest, DataFolderIsTheInstalledOneWhenPresentElseTheProgramFolder) {
+    const fs::path installedBin = first / "usr" / "bin", buildBin = second / "build" / "bin";
+    fs::create_directories(installedBin);
+    fs::create_directories(first / "usr" / "share" / "zorlin" / "resources");
+    fs::create_directories(buildBin / "resources");
+    struct Case {
+        fs::path program;
+        std::string installedData;
+        fs::path expected;
+    };
+    const Case cases[] = {
+        {installedBin, "../share/zorlin", first / "usr" / "share" / "zorlin"},
+        {installedBin, "../share/games/zorlin", installedBin},
+        {buildBin, "../share/zorlin", buildBin},
+        {installedBin, "", installedBin},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(eng::dataDirFor(c.program.string(), c.installedData), c.expected.string())
+            << c.program << " + " << c.installedData;
+}
+
 TEST_F(ResourcesTest, FindsNamesInAnyLetterCase) {
     write(second / "Foret1.JSON", "{\"level\": 1}");
     EXPECT_EQ(resources.find("foret1", "json"), (second / "Foret1.JSON").string());

@@ -1,5 +1,6 @@
 // zorlin_art: paints every picture of the game into the resources folder.
 // Usage: zorlin_art --out DIR [--group NAME ...] [--stamp FILE] [--contact FILE [--picture NAME ...] [--scale N]] [--list]
+//        zorlin_art --icon FILE (the application icon, a PNG)
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -7,12 +8,13 @@
 #include <iostream>
 #include <string>
 #include <vector>
+#include "app_icon.h"
 #include "output.h"
 
 namespace {
 
 struct Options {
-    std::string outDir, stampFile, contactFile;
+    std::string outDir, stampFile, contactFile, iconFile;
     std::vector<std::string> groupNames, pictureNames;  // --picture limits the contact sheet
     int scale = 3;
     int frame = -1;  // --frame K shows only frame K of each picture on the contact sheet
@@ -31,6 +33,7 @@ bool parse(int argc, char** argv, Options& o) {
         if (arg == "--out" && value(o.outDir)) continue;
         if (arg == "--stamp" && value(o.stampFile)) continue;
         if (arg == "--contact" && value(o.contactFile)) continue;
+        if (arg == "--icon" && value(o.iconFile)) continue;
         if (arg == "--group" && value(group)) {
             o.groupNames.push_back(group);
             continue;
@@ -71,6 +74,10 @@ int main(int argc, char** argv) {
     Options o;
     if (!parse(argc, argv, o)) return 2;
     try {
+        if (!o.iconFile.empty()) {
+            art::writeFileIfChanged(o.iconFile, art::encodePng(art::paintAppIcon()));
+            return 0;
+        }
         std::vector<art::Picture> shown;
         for (const art::Group& g : art::groups()) {
             if (!selected(o, g.name)) continue;
