@@ -244,6 +244,30 @@ TEST_F(GamepadTest, AButtonForJumpAndPauseDoesBoth) {
     EXPECT_TRUE(fenetre->hero.sol.sautEnCours);
 }
 
+// The pause strip: the highlight starts on the music, left and right move it, the action button clicks the
+// icon under it, and the pause button (the keyboard's Escape) ends the pause.
+TEST_F(GamepadTest, ThePauseStripIsPickedWithLeftAndRight) {
+    dansUnNiveau();
+    choisirLaManette();
+    brancher();
+    bouton(PAUSE);
+    ASSERT_TRUE(fenetre->enPause);
+    EXPECT_EQ(surligne(fenetre->glowEffectJoypad), "pause_musique");
+    direction(270);   // nothing left of the music
+    EXPECT_EQ(fenetre->composantActif, 10);
+    direction(90);
+    direction(180);   // up and down do not move on the strip
+    EXPECT_EQ(surligne(fenetre->glowEffectJoypad), "pause_son");
+    const bool sons = fenetre->progress.sons;
+    bouton(ACTION);
+    EXPECT_EQ(fenetre->progress.sons, !sons);
+    EXPECT_TRUE(fenetre->enPause);
+    EXPECT_FALSE(fenetre->hero.toucheAction);
+    bouton(PAUSE);
+    EXPECT_FALSE(fenetre->enPause);
+    EXPECT_FALSE(fenetre->imgPause->visible);
+}
+
 // Unplugged while walking: the hero stops, play goes on, the keyboard moves him, a controller plugged back in
 // walks him again.
 TEST_F(GamepadTest, AControllerUnpluggedMidLevelPausesNothingAndLosesNothing) {
