@@ -9,7 +9,7 @@ namespace {
 constexpr eng::AlphaColor OR_SURVOL = 0xFFFFD700;
 constexpr eng::AlphaColor FOND_BOUTON = 0xFF2CA5BE;
 constexpr eng::AlphaColor BORD_BOUTON = 0xFF03739E;
-constexpr eng::AlphaColor FOND_PANNEAU = 0xE0102438;
+constexpr eng::AlphaColor FOND_PANNEAU = 0xF5102438;   // all but opaque: the menu must not show through
 
 void placer(eng::Node& node, Place place) {
     node.position = {place.x, place.y};
