@@ -77,7 +77,8 @@ void TGameHowToPlay::construireScene() {
     recInfoSpecial->visible = false;
     menu::creerTexte(*recInfoSpecial, "lblInfoSpecial", "Execute this action", {0, 0, 180, 44}, 14);
 
-    lblMessage = menu::creerTexte(*layHowToPlay, "lblMessage", "", {0, 134, 512, 24}, 14);
+    // The step's caption, under the ground strip: large enough to read at the smallest window.
+    lblMessage = menu::creerTexte(*layHowToPlay, "lblMessage", "", {0, 132, 512, 28}, 19);
     lblMessage->visible = false;
 }
 
