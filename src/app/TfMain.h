@@ -456,6 +456,7 @@ private:
     void placerHUD();
     float zoomHUD() const;        // the band's zoom in the game zone, for the window's height
     static constexpr float POSITION_JAUGE = 32;   // the gauge frame's x, right of its bolt
+    static constexpr float RANG_DIAMANTS = 90, RANG_OR_BONUS = 4;   // the diamond block's y: a level, a bonus stage
     void construirePause();
     void construireGameOver();
     void construireAnimationsJeu();

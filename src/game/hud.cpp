@@ -109,7 +109,7 @@ void TfMain::construireHUD() {
     lblNbPoints->height = 25;
     layVie = ajouterBloc(*gauche, "layVie", 60, 30);
     lblNbVie = ajouterCompteur(*layVie, "hud_coeur", "lblNbVie");
-    layDiamants = ajouterBloc(*gauche, "layDiamants", 90, 30);
+    layDiamants = ajouterBloc(*gauche, "layDiamants", RANG_DIAMANTS, 30);
     lblNbBonus = ajouterCompteur(*layDiamants, "hud_diamant", "lblNbBonus");
     iconeDiamants = layDiamants->firstChildOfType<eng::Image>();   // the counter's icon, first in its block
 
@@ -193,8 +193,10 @@ void TfMain::ajusterFondHUD() {
     if (!recFondHUD) return;
     // A bonus stage counts its gold alone: the points row goes and the plate backs the gold counter's row only,
     // instead of a large empty plate over the flight.
+    // The gold counter then sits at the top, level with the countdown, where the eye looks for a score.
     const bool bonus = levelInfo.niveauBonus;
     if (layPoints) layPoints->visible = !bonus;
+    if (layDiamants) layDiamants->position.y = bonus ? RANG_OR_BONUS : RANG_DIAMANTS;
     recFondHUD->position.y = bonus && layDiamants ? layDiamants->position.y - 2 : 2;
     recFondHUD->height = bonus ? 34 : 118;
     const float finJauge = recEnergie && !bonus ? POSITION_JAUGE + recEnergie->width + 5 : 0;

@@ -413,8 +413,8 @@ TEST_F(LevelBuild, ParallaxLayers) {
 
 // The head-up display is drawn over the weather, whether the weather falls in front of the level or behind it,
 // after the frame's layering and after the foreground strips are brought forward.
-// A bonus stage shows only its gold counter on the left: the plate shrinks to that row and the points row goes;
-// the next level gets the whole column back.
+// A bonus stage shows only its gold counter on the left: the counter moves up to the top row, level with the
+// countdown, the plate shrinks to it and the points row goes; the next level gets the whole column back.
 TEST_F(LevelBuild, TheHeadUpDisplayPlateBacksWhatTheStageShows) {
     charger();
     for (const bool bonus : {true, false}) {
@@ -426,8 +426,9 @@ TEST_F(LevelBuild, TheHeadUpDisplayPlateBacksWhatTheStageShows) {
         const float haut = f->layDiamants->position.y, bas = haut + f->layDiamants->height;
         EXPECT_LE(plaque.position.y, haut);
         EXPECT_GE(plaque.position.y + plaque.height, bas);
-        if (bonus) EXPECT_GT(plaque.position.y, f->layEnergie->position.y + f->layEnergie->height);
-        else EXPECT_LT(plaque.position.y, f->layEnergie->position.y + f->layEnergie->height / 2);
+        EXPECT_LT(plaque.position.y, f->layEnergie->position.y + f->layEnergie->height / 2);
+        if (bonus) EXPECT_LT(haut, f->layEnergie->position.y + f->layEnergie->height);   // the top row
+        else EXPECT_GT(haut, f->layVie->position.y);                                       // under the lives
     }
 }
 
