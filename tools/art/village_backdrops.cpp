@@ -57,7 +57,7 @@ Canvas farFields() {
         const float top = 96 + 14 * std::sin(2 * pi * 2 * fx / w) + 6 * std::sin(2 * pi * 5 * fx / w + 1.1f);
         for (int y = static_cast<int>(std::ceil(top)); y < h; ++y) {
             // Strips of ploughed land, green and gold, following the hills.
-            const bool gold = static_cast<int>((y - top) / 14 + (fx + w) / 90) % 2 == 0;
+            const bool gold = static_cast<int>((y - top) / 14 + (fx + w) / 80) % 2 == 0;  // 8 strips a width
             const Ramp& r = gold ? fieldGold : fieldGreen;
             c.set(x, y, y < top + 2 ? r.highlight : ((y - static_cast<int>(top)) % 14 == 0 ? r.dark : r.base));
         }
