@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 # Takes the README's pictures with the game itself: headless runs that click their way through the front door
-# (intro, menu and its panels, tutorial, story, map) and stand in the forest's levels, at 1000 x 576 and
-# 1920 x 1080. usage: make_screenshots.py ZORLIN [OUT_DIR]   (default: the folder of this script)
+# (intro, menu and its panels, tutorial, story, map) and stand in the forest's and the village's levels, at
+# 1000 x 576 and 1920 x 1080. usage: make_screenshots.py ZORLIN [OUT_DIR]   (default: the folder of this script)
 import os
 import sqlite3
 import subprocess
@@ -28,7 +28,9 @@ SCREENS = [  # name, events, frames
     ('story', TO_STORY, 1700),
     ('map', TO_MAP, 1790),
 ]
-LEVELS = [('foretOuest', 90), ('foretNord', 90), ('foretSud', 90), ('foretEst', 90), ('bonusnes', 420)]
+LEVELS = [('foretOuest', 90), ('foretNord', 90), ('foretSud', 90), ('foretEst', 90), ('bonusnes', 420),
+          ('village', 90), ('maison1', 90), ('maison2', 90), ('maison3', 90), ('maison4', 90), ('maison5', 90),
+          ('taverne', 90), ('villageBoss', 90), ('bonusms', 330)]
 SCORES_SHOWN = [('ANNA', 12450, '2026-11-28', 2), ('BORIS', 9870, '2026-12-01', 1), ('CLARA', 7320, '2026-12-05', 1),
                 ('DAVID', 4210, '2026-12-09', 0)]
 

@@ -190,11 +190,17 @@ class Game:
             return json.load(f)
 
     def find_first_frame(self):
-        """The step of the first flight frame: the gold items move 6 pixels a frame from their start."""
-        before = self.run(1, [])['bonusFlight']['gold'][0][0]
-        after = self.run(400, [])['bonusFlight']['gold'][0][0]
-        frames = round((before - after) / GOLD_SPEED)
-        self.first_frame_step = 400 - frames
+        """The step before the first flight frame: the last step at which the clouds still wait at their start.
+        (The gold items are placed again when the flight starts, so their moves cannot tell it.)"""
+        waiting = self.run(1, [])['bonusFlight']['clouds']
+        still, moved = 1, 400
+        while moved - still > 1:
+            step = (still + moved) // 2
+            if self.run(step, [])['bonusFlight']['clouds'] == waiting:
+                still = step
+            else:
+                moved = step
+        self.first_frame_step = still
         return self.first_frame_step
 
     def at_frame(self, frame, events):

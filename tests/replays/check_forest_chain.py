@@ -11,7 +11,9 @@ import sys
 
 SOURCE = sys.argv[2]
 sys.path.insert(0, os.path.join(SOURCE, 'tools', 'replays'))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import chain_replays  # noqa: E402
+from map_checks import problems_on_map  # noqa: E402
 
 LEVELS = ['foretOuest_south', 'foretSud_east', 'foretEst_map', 'bonusnes_ok']
 OPEN_ZONES = {'forest', 'village', 'jungle'}
@@ -24,15 +26,7 @@ def map_view(state):
 
 
 def problems_after_forest(state):
-    found = []
-    if state.get('activeStage') != 'map':
-        found.append('the run ends on "%s", not on the map' % state.get('activeStage'))
-    for name, padlock, _ in map_view(state):
-        if padlock == (name in OPEN_ZONES):
-            found.append('%s is %s' % (name, 'padlocked' if padlock else 'open'))
-    for flag in ('aNes', 'aNesBonus', 'accesVillage', 'accesJungle'):
-        if state.get(flag) is not True:
-            found.append('%s is %s' % (flag, state.get(flag)))
+    found = problems_on_map(state, OPEN_ZONES, ('aNes', 'aNesBonus', 'accesVillage', 'accesJungle'))
     if state.get('saves') != ['ANNA']:
         found.append('the load list holds %s' % state.get('saves'))
     return found

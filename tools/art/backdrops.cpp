@@ -167,9 +167,11 @@ Canvas foregroundLeaves() {
 }  // namespace
 
 std::vector<Picture> paintBackdrops() {
-    return {stillPicture("foret_ciel", sky()), stillPicture("foret_collines", farHills()),
-            stillPicture("foret_arbres", midTrees()), stillPicture("foret_buissons", nearBushes()),
-            stillPicture("foret_avant", foregroundLeaves())};
+    std::vector<Picture> all = {stillPicture("foret_ciel", sky()), stillPicture("foret_collines", farHills()),
+                                stillPicture("foret_arbres", midTrees()), stillPicture("foret_buissons", nearBushes()),
+                                stillPicture("foret_avant", foregroundLeaves())};
+    for (Picture& p : paintVillageBackdrops()) all.push_back(std::move(p));
+    return all;
 }
 
 }  // namespace art

@@ -38,6 +38,7 @@ const std::vector<Group>& groups() {
         {"specials", paintSpecials},   {"bonusstage", paintBonusStage}, {"interface", paintInterface},
         {"backdrops", paintBackdrops},   {"weather", paintWeather},
         {"map", paintMapScreen},         {"screens", paintStoryScreens},
+        {"village", paintVillage},
     };
     return all;
 }

@@ -35,7 +35,9 @@ std::vector<Picture> paintItems();
 std::vector<Picture> paintSpecials();
 std::vector<Picture> paintBonusStage();
 std::vector<Picture> paintInterface();
-std::vector<Picture> paintBackdrops();
+std::vector<Picture> paintBackdrops();         // every zone's backdrops
+std::vector<Picture> paintVillageBackdrops();  // part of the backdrops group
+std::vector<Picture> paintVillage();           // the village's creatures, hazards, console, houses and shopkeepers
 std::vector<Picture> paintWeather();
 std::vector<Picture> paintMapScreen();
 std::vector<Picture> paintStoryScreens();

@@ -69,7 +69,7 @@ CompileResult compileLevel(const std::string& sourcePath, const std::string& out
         writePicture(outputPath(outDir, level.foregroundPictures[i].fileName), foregrounds[i], result);
     if (level.planePictures.empty()) return result;
     const art::Canvas front = paintZoneTileset(model.header.zone);
-    const art::Canvas back = backPlaneTileset(front);
+    const art::Canvas back = backPlaneTileset(front, zoneHaze(model.header.zone));
     const int tileSize = model.header.tileSize;
     const auto frontCover = frontCoverOf(model.planes[0].rows, platformCells(model, 0));
     for (const auto& picture : level.planePictures) {
@@ -89,7 +89,7 @@ CompileResult writeTilesets(const std::string& zone, const std::string& outDir) 
     std::filesystem::create_directories(outDir);
     const art::Canvas front = paintZoneTileset(zone);
     writePicture(outputPath(outDir, zone + "_tiles.png"), front, result);
-    writePicture(outputPath(outDir, zone + "_tiles_back.png"), backPlaneTileset(front), result);
+    writePicture(outputPath(outDir, zone + "_tiles_back.png"), backPlaneTileset(front, zoneHaze(zone)), result);
     return result;
 }
 

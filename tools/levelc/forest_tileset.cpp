@@ -13,8 +13,7 @@ using art::Color;
 using art::rgb;
 constexpr int T = 32;
 
-constexpr art::Ramp dirt = {rgb(58, 32, 20), rgb(118, 70, 40), rgb(156, 100, 58), rgb(188, 132, 80), rgb(214, 170, 116)};
-constexpr art::Ramp grass = art::forest::leaf;
+constexpr art::Ramp forestDirt = {rgb(58, 32, 20), rgb(118, 70, 40), rgb(156, 100, 58), rgb(188, 132, 80), rgb(214, 170, 116)};
 
 // Height of the grass cap below the top edge, column by column: wavy, with a few drips into the earth.
 constexpr std::array<int, T> grassDepth = {7, 8, 8, 7, 6, 6, 7, 9, 10, 9, 7, 6, 6, 7, 8, 8,
@@ -22,9 +21,8 @@ constexpr std::array<int, T> grassDepth = {7, 8, 8, 7, 6, 6, 7, 9, 10, 9, 7, 6, 
 
 // The earth's texture: small pebbles lit from the upper left and dark specks, the same in every tile
 // so that neighbouring tiles meet without a seam.
-Color dirtAt(int x, int y) {
-    static const Canvas texture = [] {
-        Canvas t(T, T, dirt.base);
+Canvas dirtTexture(const art::Ramp& dirt) {
+    Canvas t(T, T, dirt.base);
         art::Rng rng(1234);
         for (int i = 0; i < 26; ++i) t.set(rng.range(0, T - 1), rng.range(0, T - 1), dirt.dark);
         for (int i = 0; i < 7; ++i) {
@@ -38,10 +36,16 @@ Color dirtAt(int x, int y) {
             t.set(px + 1, py + 2, dirt.dark);
             t.set(px + 2, py + 2, dirt.dark);
         }
-        return t;
-    }();
-    return texture.at(x, y);
+    return t;
 }
+
+}  // namespace
+
+GroundLook::GroundLook(const art::Ramp& soil, const art::Ramp& top) : dirt(soil), cap(top), texture(dirtTexture(soil)) {}
+
+namespace {
+
+Color dirtAt(const GroundLook& g, int x, int y) { return g.texture.at(x, y); }
 
 bool cutCorner(int open, int x, int y) {
     using namespace tiles;
@@ -64,7 +68,8 @@ int edgeDistance(int open, int x, int y) {
     return d;
 }
 
-Color groundPixel(int open, int x, int y) {
+Color groundPixel(const GroundLook& g, int open, int x, int y) {
+    const art::Ramp &grass = g.cap, &dirt = g.dirt;
     using namespace tiles;
     const int depth = grassDepth[x];
     if (open & openTop) {
@@ -86,25 +91,26 @@ Color groundPixel(int open, int x, int y) {
     const bool lowerRight = ((open & openRight) && T - 1 - x <= 2) || ((open & openBottom) && T - 1 - y <= 2);
     if (lowerRight) return dirt.dark;
     if ((open & openLeft) && x == 1) return dirt.light;
-    return dirtAt(x, y);
+    return dirtAt(g, x, y);
 }
 
-Canvas groundTile(int open) {
+Canvas groundTile(const GroundLook& g, int open) {
     Canvas t(T, T);
     for (int y = 0; y < T; ++y)
         for (int x = 0; x < T; ++x)
-            if (!cutCorner(open, x, y)) t.set(x, y, groundPixel(open, x, y));
+            if (!cutCorner(open, x, y)) t.set(x, y, groundPixel(g, open, x, y));
     return t;
 }
 
 // A 45° slope rising to the right: earth below the diagonal under a grass band that follows it.
-Canvas slopeUpTile() {
+Canvas slopeUpTile(const GroundLook& g) {
+    const art::Ramp& grass = g.cap;
     Canvas t(T, T);
     for (int y = 0; y < T; ++y)
         for (int x = 0; x < T; ++x) {
             const int d = x + y - (T - 1);
             if (d < 0) continue;
-            Color c = dirtAt(x, y);
+            Color c = dirtAt(g, x, y);
             if (d == 0) c = grass.outline;
             else if (d == 1) c = grass.highlight;
             else if (d == 2) c = grass.light;
@@ -172,9 +178,13 @@ Canvas stripTile(const StripLook& look, bool leftEnd, bool rightEnd) {
     return t;
 }
 
+}  // namespace
+
 void place(Canvas& sheet, int tile, const Canvas& picture) {
     sheet.draw(picture, ((tile - 1) % tiles::perRow) * T, ((tile - 1) / tiles::perRow) * T);
 }
+
+namespace {
 
 void paintStrips(Canvas& sheet, const StripLook& look, int single) {
     place(sheet, single, stripTile(look, true, true));
@@ -222,43 +232,54 @@ Canvas plant(int which) {
     return t;
 }
 
-Canvas buriedStoneTile() {
-    Canvas t(T, T);
-    art::paintPart(t, art::ellipseMask(T, T, {15, 17}, 6, 4), art::forest::stone, {1, 2, true});
-    return t;
-}
-
-Canvas caveTile() {
+Canvas caveTile(const GroundLook& g) {
     Canvas t(T, T);
     for (int y = 0; y < T; ++y)
-        for (int x = 0; x < T; ++x) t.set(x, y, art::darken(dirtAt(x, y), 0.55f));
+        for (int x = 0; x < T; ++x) t.set(x, y, art::darken(dirtAt(g, x, y), 0.55f));
     return t;
 }
 
 }  // namespace
 
-Canvas paintForestTileset() {
-    Canvas sheet(tiles::perRow * T, tiles::rows * T);
-    for (int open = 0; open < 16; ++open) place(sheet, tiles::ground(open), groundTile(open));
-    const Canvas up = slopeUpTile();
+Canvas buriedStoneTile(const art::Ramp& stone) {
+    Canvas t(T, T);
+    art::paintPart(t, art::ellipseMask(T, T, {15, 17}, 6, 4), stone, {1, 2, true});
+    return t;
+}
+
+void paintGroundTiles(Canvas& sheet, const GroundLook& g) {
+    for (int open = 0; open < 16; ++open) place(sheet, tiles::ground(open), groundTile(g, open));
+    const Canvas up = slopeUpTile(g);
     place(sheet, tiles::slopeUp, up);
     place(sheet, tiles::slopeDown, up.mirrored(T));
-    paintStrips(sheet, StripLook{grass, art::forest::bark, 5, 15}, tiles::ledgeSingle);
+    place(sheet, tiles::cave, caveTile(g));
+}
+
+void paintCrackedPlanks(Canvas& sheet) {
     place(sheet, tiles::crumbleSingle, crackedPlankTile(true, true));
     place(sheet, tiles::crumbleLeft, crackedPlankTile(true, false));
     place(sheet, tiles::crumbleMiddle, crackedPlankTile(false, false));
     place(sheet, tiles::crumbleRight, crackedPlankTile(false, true));
+}
+
+void paintLedgeStrips(Canvas& sheet, const art::Ramp& cap, const art::Ramp& body) {
+    paintStrips(sheet, StripLook{cap, body, 5, 15}, tiles::ledgeSingle);
+}
+
+Canvas paintForestTileset() {
+    Canvas sheet(tiles::perRow * T, tiles::rows * T);
+    paintGroundTiles(sheet, GroundLook(forestDirt, art::forest::leaf));
+    paintLedgeStrips(sheet, art::forest::leaf, art::forest::bark);
+    paintCrackedPlanks(sheet);
     for (int i = 0; i < tiles::decorationCount; ++i) place(sheet, tiles::firstDecoration + i, plant(i));
-    place(sheet, tiles::cave, caveTile());
-    place(sheet, tiles::buriedStone, buriedStoneTile());
+    place(sheet, tiles::buriedStone, buriedStoneTile(art::forest::stone));
     return sheet;
 }
 
-Canvas backPlaneTileset(const Canvas& front) {
+Canvas backPlaneTileset(const Canvas& front, Color haze) {
     Canvas back(front.width(), front.height());
-    // Toward the sky behind the mid trees, as far things look in the morning haze, and a step darker: at a
+    // Toward the sky behind the backdrops, as far things look in the haze, and a step darker: at a
     // glance through a gap it reads as farther away than the front, never as a floor of it.
-    const Color haze = art::forest::skyMiddle;
     for (int y = 0; y < front.height(); ++y)
         for (int x = 0; x < front.width(); ++x) {
             const Color c = front.at(x, y);
@@ -270,7 +291,15 @@ Canvas backPlaneTileset(const Canvas& front) {
 
 Canvas paintZoneTileset(const std::string& zone) {
     if (zone == "foret") return paintForestTileset();
+    if (zone == "village") return paintVillageTileset(false);
+    if (zone == "maison") return paintVillageTileset(true);
     throw std::invalid_argument("no tileset is painted for zone \"" + zone + "\"");
+}
+
+art::Color zoneHaze(const std::string& zone) {
+    if (zone == "village") return art::village::sky;
+    if (zone == "maison") return art::village::wall.dark;
+    return art::forest::skyMiddle;
 }
 
 }  // namespace levelc

@@ -132,8 +132,8 @@ void addHeader(const Header& h, Json& doc) {
     doc["tileSize"] = h.tileSize;
     doc["night"] = h.night;
     doc["meteo"] = h.meteo;
-    doc["width"] = h.width;
-    doc["height"] = h.height;
+    doc["width"] = h.declaredWidth;
+    doc["height"] = h.declaredHeight;
     doc["playerStartPosX"] = h.startX;
     doc["playerStartPosY"] = h.startY;
     doc["gravity"] = h.gravity;

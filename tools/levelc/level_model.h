@@ -58,7 +58,8 @@ struct Header {
     bool night = false, needConsole = false;
     std::array<int, 3> maxTime{};  // easy, normal, difficult
     int startX = 0, startY = 0;
-    int width = 0, height = 0;
+    int width = 0, height = 0;                  // the grids' size, in tiles
+    int declaredWidth = 0, declaredHeight = 0;  // the document's "width" and "height" ("size")
     double gravity = 0.8;
     int tileSize = 32;
     std::string playerHitBox = "37:1:25:49";

@@ -91,7 +91,7 @@ private:
     void readHeader(const Section& section) {
         sawLevel_ = true;
         refuseUnknownKeys(section, {"nom", "acte", "zone", "musique", "meteo", "night", "needConsole", "time", "start",
-                                    "size", "gravity", "tileSize", "playerHitBox", "attaqueHitBox", "hero",
+                                    "size", "grid", "gravity", "tileSize", "playerHitBox", "attaqueHitBox", "hero",
                                     "tileImage", "tilebackImage"});
         Header& h = model_.header;
         for (const auto& e : section.entries) {
@@ -106,7 +106,8 @@ private:
             else if (e.key == "needConsole") h.needConsole = parseBool(v, e.valuePos);
             else if (e.key == "time") readTimes(v, e.valuePos);
             else if (e.key == "start") readPair(v, e.valuePos, h.startX, h.startY);
-            else if (e.key == "size") readPair(v, e.valuePos, h.width, h.height);
+            else if (e.key == "size") readPair(v, e.valuePos, h.declaredWidth, h.declaredHeight);
+            else if (e.key == "grid") readPair(v, e.valuePos, h.width, h.height);
             else if (e.key == "gravity") h.gravity = parseNumber(v, e.valuePos);
             else if (e.key == "tileSize") h.tileSize = parseInt(v, e.valuePos);
             else if (e.key == "playerHitBox") h.playerHitBox = v;
@@ -117,8 +118,10 @@ private:
         }
         for (const char* key : {"nom", "musique", "time", "start", "size"})
             if (!h.pos.count(key)) throw CompileError(section.pos, std::string("[level] needs \"") + key + "\"");
+        if (!h.pos.count("grid")) h.width = h.declaredWidth, h.height = h.declaredHeight;
         if (h.tileSize <= 0) throw CompileError(h.pos["tileSize"], "the tile size must be above 0");
-        if (h.width <= 0 || h.height <= 0) throw CompileError(h.pos["size"], "the level size must be above 0 both ways");
+        if (h.declaredWidth <= 0 || h.declaredHeight <= 0 || h.width <= 0 || h.height <= 0)
+            throw CompileError(h.pos["size"], "the level size must be above 0 both ways");
     }
 
     void readTimes(const std::string& text, const SourcePos& pos) {

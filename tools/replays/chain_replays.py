@@ -39,21 +39,23 @@ def write(path, chained, header=''):
         f.writelines('%d %s\n' % event for event in chained)
 
 
-def run(zorlin, chained, frames, data, dump=None):
+def run(zorlin, chained, frames, data, dump=None, setup=None):
     """Plays the chained events headless for `frames` ticks in the per-user folder `data`; returns the
-    (tick, level) of every level start the game reports."""
+    (tick, level) of every level start the game reports. `setup(data)`, when given, prepares the folder and
+    returns the extra command-line arguments of the run (a saved game to load, for example)."""
     replay = os.path.join(data, 'chain.replay')
     os.makedirs(data, exist_ok=True)
     write(replay, chained)
+    extra = setup(data) if setup else []
     command = [zorlin, '--headless', '--verbose', '--window', WINDOW, '--data-dir', data, '--replay', replay,
-               '--frames', str(frames)] + (['--dump-state', dump] if dump else [])
+               '--frames', str(frames)] + extra + (['--dump-state', dump] if dump else [])
     result = subprocess.run(command, capture_output=True, text=True, timeout=900)
     if result.returncode != 0:
         sys.exit('the game failed: ' + result.stderr)
     return [(int(m.group(1)), m.group(2)) for m in map(START_LINE.match, result.stderr.splitlines()) if m]
 
 
-def chain(zorlin, start, levels, work):
+def chain(zorlin, start, levels, work, setup=None):
     """The events of START followed by each level's, shifted to its start; and the last level's end tick.
     Each level's start is found by playing what is chained so far up to a little past the previous end."""
     chained, end = events(start), 0
@@ -61,7 +63,7 @@ def chain(zorlin, start, levels, work):
     for level in levels:
         last = chained[-1][0] if chained else 0
         data = tempfile.mkdtemp(dir=work)
-        starts = [s for s in run(zorlin, chained, end, data) if s[0] > last]
+        starts = [s for s in run(zorlin, chained, end, data, setup=setup) if s[0] > last]
         if not starts:
             sys.exit('no level starts between ticks %d and %d, before %s' % (last, end, level))
         offset, name = starts[0]
