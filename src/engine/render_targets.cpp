@@ -46,17 +46,34 @@ void SdlRenderer::pushTarget(SDL_Texture* texture, int width, int height) {
     SDL_SetRenderTarget(renderer_.get(), texture);
     targets_.push_back(Target{texture, width, height, {0, 0, static_cast<float>(width), static_cast<float>(height)}});
     setClip(targets_.back().clip);
-    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 0);
-    SDL_RenderClear(renderer_.get());
+}
+
+void SdlRenderer::settleClear(const SDL_FRect& box, bool opaque) {
+    Target& target = targets_.back();
+    if (!target.clearPending) return;
+    target.clearPending = false;
+    const float w = static_cast<float>(target.width), h = static_cast<float>(target.height);
+    const bool coversAll = target.clip == RectF{0, 0, w, h} && box.x <= 0 && box.y <= 0 && box.x + box.w >= w &&
+                           box.y + box.h >= h;
+    if (opaque && coversAll) return;
+    // The clear takes the draw colour: the caller's colour for what it draws next is put back.
+    Uint8 red = 0, green = 0, blue = 0, alpha = 0;
+    SDL_GetRenderDrawColor(renderer_.get(), &red, &green, &blue, &alpha);
+    const AlphaColor c = target.clearColor;
+    SDL_SetRenderDrawColor(renderer_.get(), (c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF, c >> 24);
+    SDL_RenderClear(renderer_.get());   // the whole target, whatever the clip
+    SDL_SetRenderDrawColor(renderer_.get(), red, green, blue, alpha);
 }
 
 void SdlRenderer::popTarget() {
+    settleClear(SDL_FRect{}, false);   // nothing was drawn: the target still shows cleared
     targets_.pop_back();
     SDL_SetRenderTarget(renderer_.get(), targets_.back().texture);
     setClip(targets_.back().clip);
 }
 
 std::vector<AlphaColor> SdlRenderer::readTarget(int width, int height) {
+    settleClear(SDL_FRect{}, false);
     std::vector<AlphaColor> pixels(static_cast<size_t>(width) * height);
     if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) != 0)
         std::fill(pixels.begin(), pixels.end(), 0);
@@ -73,6 +90,21 @@ void SdlRenderer::drawOffscreen(const Node& node, const Affine& m, float opacity
     if (node.clipChildren) setClip(intersection(saved, transformedBounds(m, node.boundsRect())));
     for (size_t i = layerChildren; i < node.childCount(); ++i) drawNode(*node.child(i), m, opacity);
     setClip(saved);
+}
+
+// SDL's software blending leaves an opaque pixel's alpha a step short of full where something translucent was
+// drawn over it, so copying such a layer unblended would not show what blending it would. Laid at its own size on
+// what the target below still is, its clear colour, it shows the same, and the costly scaled copy needs no blending.
+SDL_Texture* SdlRenderer::onBackground(const void* owner, SDL_Texture* layer, const SDL_Rect& source) {
+    SDL_Texture* flat = keptTarget(owner, 2, source.w, source.h);
+    if (!flat) return layer;
+    const AlphaColor background = targets_.back().clearColor;
+    pushTarget(flat, source.w, source.h);
+    targets_.back().clearColor = background;
+    SDL_SetTextureBlendMode(layer, SDL_BLENDMODE_BLEND);
+    copyTexture(Affine{}, RectF{0, 0, static_cast<float>(source.w), static_cast<float>(source.h)}, layer, source, 1.f);
+    popTarget();
+    return flat;
 }
 
 void SdlRenderer::drawLayer(const Node& node, const Affine& m, float opacity, size_t layerChildren) {
@@ -105,7 +137,12 @@ void SdlRenderer::drawLayer(const Node& node, const Affine& m, float opacity, si
         }
     }
     // A layer covered by opaque pixels is copied without blending: much cheaper when scaled up.
-    SDL_SetTextureBlendMode(layer, opaque && opacity >= 1.f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const bool opaqueCopy = opaque && opacity >= 1.f;
+    if (opaqueCopy && software_ && targets_.back().clearPending) {
+        layer = onBackground(&node, layer, source);
+        source = {0, 0, source.w, source.h};
+    }
+    SDL_SetTextureBlendMode(layer, opaqueCopy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const RectF placed{snapped.left, snapped.top, snapped.left + static_cast<float>(w), snapped.top + static_cast<float>(h)};
     copyTexture(m, placed, layer, source, opacity);
     noteCoverage(transformedBounds(m, placed), opaque && opacity >= 1.f && m.axisAligned());

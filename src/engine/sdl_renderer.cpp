@@ -57,11 +57,10 @@ void SdlRenderer::draw(const Node& root, AlphaColor background) {
     const SizeF size = outputSize();
     SDL_SetRenderTarget(renderer_.get(), nullptr);
     targets_.assign(1, Target{nullptr, static_cast<int>(size.width), static_cast<int>(size.height), {0, 0, size.width, size.height}});
+    targets_.back().clearColor = background | 0xFF000000u;
     setClip(targets_.back().clip);
-    SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_.get(), (background >> 16) & 0xFF, (background >> 8) & 0xFF, background & 0xFF, 0xFF);
-    SDL_RenderClear(renderer_.get());
     drawNode(root, Affine{}, 1.f);
+    settleClear(SDL_FRect{}, false);   // an empty scene still shows the background
     dropIdleTextures();
 }
 

@@ -44,6 +44,9 @@ private:
         int width = 0, height = 0;
         RectF clip;
         bool coveredOpaque = false;      // something opaque was drawn over the whole target
+        // The clear waits for the first drawing: skipped when that drawing covers the whole target opaquely.
+        bool clearPending = true;
+        AlphaColor clearColor = 0;
     };
     struct KeptTexture {
         sdl::TexturePtr texture;
@@ -69,10 +72,14 @@ private:
     void pushTarget(SDL_Texture* texture, int width, int height);
     void popTarget();
     void setClip(const RectF& clip);
+    // Before drawing `box` (device pixels) into the current target: its pending clear is done, unless `opaque`
+    // says the drawing replaces every pixel the clear would have set.
+    void settleClear(const SDL_FRect& box, bool opaque);
     const RectF& clip() const { return targets_.back().clip; }
     std::vector<AlphaColor> readTarget(int width, int height);
     void drawOffscreen(const Node& node, const Affine& m, float opacity);
     void drawLayer(const Node& node, const Affine& m, float opacity, size_t layerChildren);
+    SDL_Texture* onBackground(const void* owner, SDL_Texture* layer, const SDL_Rect& source);
 
     // ---- render_primitives.cpp: the drawing operations everything else is made of ----
     void fillRect(const Affine& m, const RectF& local, AlphaColor color, float opacity);
