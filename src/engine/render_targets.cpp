@@ -1,7 +1,10 @@
 // Target textures for the SDL renderer: the stack of targets with their clips, reading a target back,
-// and offscreen layers (a subtree drawn at its own unscaled size, then scaled once).
+// and offscreen layers (a subtree drawn at its own unscaled size, then scaled once; its backdrop kept drawn).
+#include <bit>
 #include <cmath>
+#include "controls.h"
 #include "effects.h"
+#include "render_signature.h"
 #include "sdl_renderer.h"
 
 namespace eng {
@@ -20,6 +23,11 @@ float pixelateBlockCount(const Node& node) {
         if (const auto* pixelate = dynamic_cast<const PixelateEffect*>(child.get()); pixelate && pixelate->enabled)
             return std::max(pixelate->blockCount, 1.f);
     return 0;
+}
+
+// A layout draws nothing of its own: only its children show.
+bool drawsItself(const Node& node) {
+    return dynamic_cast<const Image*>(&node) || dynamic_cast<const Rectangle*>(&node) || dynamic_cast<const Label*>(&node);
 }
 
 }  // namespace
@@ -107,6 +115,38 @@ SDL_Texture* SdlRenderer::onBackground(const void* owner, SDL_Texture* layer, co
     return flat;
 }
 
+// A backdrop that changed since the last frame is drawn as it is (the camera is moving, it will likely change
+// again); one that stayed the same is drawn once into its kept picture, then copied from it while it stays so.
+size_t SdlRenderer::drawKeptBackdrop(const Node& node, const Affine& inLayer, int width, int height, size_t layerChildren) {
+    size_t count = 0;
+    while (count < layerChildren && node.child(count)->backdrop) ++count;
+    if (count == 0 || drawsItself(node)) return 0;
+    std::uint64_t signature = (static_cast<std::uint64_t>(width) << 32) ^ static_cast<std::uint64_t>(height);
+    for (const float v : {inLayer.tx, inLayer.ty}) signature = signature * 31 + std::bit_cast<std::uint32_t>(v);
+    for (size_t i = 0; i < count; ++i) signature = signature * 1099511628211ull ^ subtreeSignature(*node.child(i));
+    KeptBackdrop& kept = keptBackdrops_[&node];
+    kept.lastUsedFrame = frame_;
+    const bool steady = kept.signature == signature;
+    if (!steady) kept = KeptBackdrop{signature, false, true, frame_};   // to be tried again once it rests
+    if (!steady || !kept.usable) return 0;
+    SDL_Texture* picture = keptTarget(&node, 1, width, height);
+    if (!picture) return 0;
+    if (!kept.drawn) {
+        pushTarget(picture, width, height);
+        drawSubtree(node, inLayer, 1.f, count);
+        kept.usable = targets_.back().coveredOpaque;   // else copying it would blend where drawing did not
+        popTarget();
+        kept.drawn = true;
+        if (!kept.usable) return 0;
+    }
+    // Opaque all over: an unblended copy puts back exactly the pixels drawing the backdrop leaves.
+    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
+    const RectF whole{0, 0, static_cast<float>(width), static_cast<float>(height)};
+    copyTexture(Affine{}, whole, picture, SDL_Rect{0, 0, width, height}, 1.f);
+    noteCoverage(whole, true);
+    return count;
+}
+
 void SdlRenderer::drawLayer(const Node& node, const Affine& m, float opacity, size_t layerChildren) {
     // Only the part of the layer that can reach the screen is drawn.
     const RectF area = visibleLocalArea(m, node.boundsRect());
@@ -118,7 +158,9 @@ void SdlRenderer::drawLayer(const Node& node, const Affine& m, float opacity, si
     SDL_Texture* layer = keptTarget(&node, 0, w, h);
     if (!layer) return drawSubtree(node, m, opacity, layerChildren);  // no target support: straight to the output
     pushTarget(layer, w, h);
-    drawSubtree(node, Affine::translation(-snapped.left, -snapped.top), 1.f, layerChildren);
+    const Affine inLayer = Affine::translation(-snapped.left, -snapped.top);
+    const size_t keptChildren = drawKeptBackdrop(node, inLayer, w, h, layerChildren);
+    drawSubtree(node, inLayer, 1.f, layerChildren, keptChildren);
     const bool opaque = targets_.back().coveredOpaque;
     popTarget();
     SDL_Rect source{0, 0, w, h};
