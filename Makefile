@@ -21,7 +21,7 @@ FUZZ_TARGETS ?= level_document level_scene animation placement replay png config
 SOAK_MINUTES ?= 60
 SOAK_SEED ?= 1
 
-.PHONY: all deps configure build run test test-asan bench install uninstall clean fuzz-build fuzz soak
+.PHONY: all deps configure build run test test-asan bench bench-frame install uninstall clean fuzz-build fuzz soak
 
 all: build
 
@@ -68,6 +68,12 @@ uninstall:
 	@test -f $(BUILD)/installed_files.txt || { echo "Nothing installed from $(BUILD)"; exit 1; }
 	xargs -d '\n' rm -f -- < $(BUILD)/installed_files.txt
 	rm -f $(BUILD)/installed_files.txt
+
+# The game in a window, standing in a level, with each renderer at two sizes (bench/frame_bench.py says what
+# it prints); without a display it runs on Xvfb, installed here only for this target.
+bench-frame: build
+	@[ -n "$$DISPLAY" ] || $(MAKE) --no-print-directory deps EXTRA_PACKAGES=xvfb
+	python3 bench/frame_bench.py --bin $(BUILD)/bin/zorlin $(BENCH_FRAME_ARGS)
 
 $(FUZZ_BUILD)/CMakeCache.txt:
 	$(MAKE) deps EXTRA_PACKAGES="$(FUZZ_PACKAGES)"

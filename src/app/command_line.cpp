@@ -32,6 +32,15 @@ Setter text(std::string CommandLine::*field) {
     return [field](CommandLine& c, const std::string& v) { c.*field = v; return std::string(); };
 }
 
+Setter count(std::optional<int> CommandLine::*field, const char* flag) {
+    return [field, flag](CommandLine& c, const std::string& v) {
+        int n = 0;
+        if (!parseNumber(v, n) || n < 0) return bad(flag, v, "a non-negative integer");
+        c.*field = n;
+        return std::string();
+    };
+}
+
 const std::map<std::string, Setter>& flagsWithValue() {
     static const std::map<std::string, Setter> flags = {
         {"--window", [](CommandLine& c, const std::string& v) {
@@ -43,12 +52,8 @@ const std::map<std::string, Setter>& flagsWithValue() {
              c.seedGiven = true;
              return parseNumber(v, c.seed) ? "" : bad("--seed", v, "a non-negative integer");
          }},
-        {"--frames", [](CommandLine& c, const std::string& v) {
-             int n = 0;
-             if (!parseNumber(v, n) || n < 0) return bad("--frames", v, "a non-negative integer");
-             c.frames = n;
-             return std::string();
-         }},
+        {"--frames", count(&CommandLine::frames, "--frames")},
+        {"--timing", count(&CommandLine::timingAfter, "--timing")},
         {"--tick-period", [](CommandLine& c, const std::string& v) {
              // A display's pacing reproduced headless: 16.6667 is one tick per frame of a 60 Hz screen.
              try {
@@ -138,6 +143,8 @@ std::string usageText(const std::string& programName) {
            "  --headless            no window, no sound device, manual clock\n"
            "  --frames N            headless: run exactly N ticks of 16 ms; with a window: quit after N frames\n"
            "  --tick-period MS      headless: each tick lasts MS of game time (as a display's frame would)\n"
+           "  --timing N            with a window: print when the first frame showed, then the CPU and wall\n"
+           "                        time of the frames after the first N\n"
            "  --verbose             print the folders and files in use\n"
            "  --strict-tick         tick strictly every 16 ms instead of once per displayed frame\n"
            "  --level NAME          start straight into level NAME\n"

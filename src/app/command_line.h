@@ -22,6 +22,8 @@ struct CommandLine {
     bool verbose = false;
     bool strictTick = false;
     double tickPeriodMs = 16;            // headless: game time per tick (a display's pacing, for tests)
+    std::optional<int> timingAfter;      // --timing N: with a window, print when the first frame showed and
+                                         // the cost of the frames after the first N (the frame benchmark)
     // Read here, acted on by the tools that need them.
     std::string level;
     std::string newGame;                 // --new-game NAME: on the menu, NAME typed and validated

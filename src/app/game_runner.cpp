@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <optional>
+#include "app/frame_timing.h"
 #include "engine/errors.h"
 #include "engine/media.h"
 #include "engine/resources.h"
@@ -118,20 +120,20 @@ void GameRunner::runWindowed() {
     const double periode = periodeDuTick(platform_->displayRefreshHz(), options_.strictTick);
     main_->tGameloop.setPeriod(periode);
     if (options_.verbose) std::cerr << "game tick: every " << periode << " ms\n";
-    if (!options_.frames) {
-        engine_->run();
-        return;
-    }
-    // A bounded windowed run (smoke tests with a real window): count the drawn frames.
+    std::optional<FrameTiming> timing;
+    if (options_.timingAfter) timing.emplace(*options_.timingAfter);
+    // A bounded windowed run (smoke tests with a real window, the frame benchmark): count the drawn frames.
     int shown = 0;
-    const int wanted = *options_.frames;
+    const int wanted = options_.frames.value_or(-1);
     auto previousPaint = engine_->onPaint;
     engine_->onPaint = [&, previousPaint] {
         if (previousPaint) previousPaint();
-        if (++shown >= wanted) engine_->quit();
+        if (timing) timing->framePainted(std::cerr);
+        if (++shown == wanted) engine_->quit();
     };
-    if (wanted > 0) engine_->run();
+    if (wanted != 0) engine_->run();
     engine_->onPaint = previousPaint;
+    if (timing) timing->report(std::cerr);
 }
 
 // --screenshot FILE: what the window shows after the last frame, as a PNG. A headless run draws into

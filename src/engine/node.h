@@ -74,6 +74,9 @@ public:
     // A child of a renderOffscreen layer drawn after the layer's scaled copy, at full window resolution
     // (head-up display, weather). It and every later sibling are drawn this way, so keep such children last.
     bool windowResolution = false;
+    // Leading children of a renderOffscreen layer marked backdrop are kept drawn as one picture while nothing in
+    // them changes (the far scenery while the camera rests), when together they cover the layer opaquely.
+    bool backdrop = false;
 
     RectF boundsRect() const { return {0, 0, width, height}; }
     // This node's rectangle in its parent's coordinates, ignoring scale and rotation (the game's overlap tests).

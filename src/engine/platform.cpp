@@ -40,6 +40,9 @@ Platform::Platform(const WindowOptions& options) : impl_(std::make_unique<Impl>(
         setHeadlessMessages(true);
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");  // nearest neighbour: crisp pixel art at any zoom
+    // The software renderer's finished frame goes to the window as it is: passed through OpenGL instead, where
+    // no GPU driver works, a software GL would copy and draw every frame's pixels once more.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     const Uint32 wanted = SDL_INIT_VIDEO | SDL_INIT_EVENTS | (options.headless ? 0 : SDL_INIT_GAMECONTROLLER);
     if (SDL_InitSubSystem(wanted) != 0) throw std::runtime_error(std::string("Cannot start SDL: ") + SDL_GetError());
     impl_->subsystems = wanted;

@@ -54,6 +54,7 @@ void SdlRenderer::fillRect(const Affine& m, const RectF& local, AlphaColor color
         const RectF box = transformedBounds(m, local);
         SDL_FRect dest;
         if (!snapToPixels(box, dest)) return;
+        settleClear(dest, alpha == 255);
         SDL_RenderFillRectF(r, &dest);
         noteCoverage(box, alpha == 255);
         return;
@@ -61,6 +62,7 @@ void SdlRenderer::fillRect(const Affine& m, const RectF& local, AlphaColor color
     SDL_Vertex v[4];
     corners(m, local, v);
     for (SDL_Vertex& vertex : v) vertex.color = {red(color), green(color), blue(color), alpha};
+    settleClear(SDL_FRect{}, false);
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(r, nullptr, v, 4, quadIndices, 6);
 }
@@ -79,6 +81,7 @@ SDL_Texture* SdlRenderer::geometryTexture(const TexturedPicture::Piece& piece) {
     SDL_SetTextureAlphaMod(source, 255);
     SDL_SetTextureColorMod(source, 255, 255, 255);
     pushTarget(padded.get(), w + 1, h + 1);
+    settleClear(SDL_FRect{}, false);
     const SDL_Rect parts[][2] = {{{0, 0, w, h}, {0, 0, w, h}},
                                  {{w - 1, 0, 1, h}, {w, 0, 1, h}},
                                  {{0, h - 1, w, 1}, {0, h, w, 1}},
@@ -102,6 +105,9 @@ void SdlRenderer::copyTexture(const Affine& m, const RectF& local, SDL_Texture* 
         const RectF box = transformedBounds(m, local);
         SDL_FRect dest;
         if (!snapToPixels(box, dest)) return;
+        SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+        SDL_GetTextureBlendMode(texture, &blend);
+        settleClear(dest, blend == SDL_BLENDMODE_NONE && alpha == 255);
         // A negative scale mirrors the picture.
         const int flip = (m.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (m.d < 0 ? SDL_FLIP_VERTICAL : 0);
         if (flip == 0) SDL_RenderCopyF(r, texture, &source, &dest);
@@ -114,6 +120,7 @@ void SdlRenderer::copyTexture(const Affine& m, const RectF& local, SDL_Texture* 
     // Geometry takes its tint from the vertices alone.
     SDL_SetTextureAlphaMod(texture, 255);
     SDL_SetTextureColorMod(texture, 255, 255, 255);
+    settleClear(SDL_FRect{}, false);
     SDL_Vertex v[4];
     corners(m, local, v);
     const float u0 = static_cast<float>(source.x) / texW, u1 = static_cast<float>(source.x + source.w) / texW;
@@ -160,6 +167,8 @@ void SdlRenderer::drawTiled(const Affine& m, const RectF& area, const TexturedPi
             const float w = std::min(tw, area.right - x), h = std::min(th, area.bottom - y);
             drawPicture(m, RectF{x, y, x + w, y + h}, picture, RectF{tile.left, tile.top, tile.left + w, tile.top + h}, opacity);
         }
+    // Opaque tiles side by side cover their area as one opaque picture would (a layer's copy then skips blending).
+    if (m.axisAligned()) noteCoverage(transformedBounds(m, visible), picture.opaque && opacity >= 1.f);
 }
 
 void SdlRenderer::drawWrapped(const Affine& m, const RectF& bounds, const TexturedPicture& picture, RectF source,

@@ -41,6 +41,7 @@ void SdlRenderer::resizeOffscreen(int width, int height) {
     // Textures belong to the old renderer: drop them before it goes.
     effectResults_.clear();
     keptTargets_.clear();
+    keptBackdrops_.clear();
     textures_.clear();
     renderer_ = std::move(replacement->renderer_);
     surface_ = std::move(replacement->surface_);
@@ -57,11 +58,10 @@ void SdlRenderer::draw(const Node& root, AlphaColor background) {
     const SizeF size = outputSize();
     SDL_SetRenderTarget(renderer_.get(), nullptr);
     targets_.assign(1, Target{nullptr, static_cast<int>(size.width), static_cast<int>(size.height), {0, 0, size.width, size.height}});
+    targets_.back().clearColor = background | 0xFF000000u;
     setClip(targets_.back().clip);
-    SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_.get(), (background >> 16) & 0xFF, (background >> 8) & 0xFF, background & 0xFF, 0xFF);
-    SDL_RenderClear(renderer_.get());
     drawNode(root, Affine{}, 1.f);
+    settleClear(SDL_FRect{}, false);   // an empty scene still shows the background
     dropIdleTextures();
 }
 
@@ -79,20 +79,20 @@ void SdlRenderer::drawNode(const Node& node, const Affine& parent, float parentO
     drawSubtree(node, m, opacity);
 }
 
-void SdlRenderer::drawSubtree(const Node& node, const Affine& m, float opacity, size_t childEnd) {
+void SdlRenderer::drawSubtree(const Node& node, const Affine& m, float opacity, size_t childEnd, size_t childBegin) {
     const RectF box = transformedBounds(m, node.boundsRect());
-    if (box.intersects(clip())) drawOwnContent(node, m, opacity);
+    if (childBegin == 0 && box.intersects(clip())) drawOwnContent(node, m, opacity);
     const size_t end = std::min(childEnd, node.childCount());
-    if (end == 0) return;
+    if (end <= childBegin) return;
     if (!node.clipChildren) {
-        for (size_t i = 0; i < end; ++i) drawNode(*node.child(i), m, opacity);
+        for (size_t i = childBegin; i < end; ++i) drawNode(*node.child(i), m, opacity);
         return;
     }
     const RectF inner = intersection(clip(), box);
     if (inner.empty()) return;
     const RectF saved = clip();
     setClip(inner);
-    for (size_t i = 0; i < end; ++i) drawNode(*node.child(i), m, opacity);
+    for (size_t i = childBegin; i < end; ++i) drawNode(*node.child(i), m, opacity);
     setClip(saved);
 }
 
@@ -107,6 +107,7 @@ void SdlRenderer::dropIdleTextures() {
     const auto idle = [&](const auto& entry) { return frame_ - entry.second.lastUsedFrame > maxIdleFrames; };
     std::erase_if(keptTargets_, idle);
     std::erase_if(effectResults_, idle);
+    std::erase_if(keptBackdrops_, idle);
     ++frame_;
 }
 
@@ -114,6 +115,7 @@ void SdlRenderer::forgetCachedTextures() {
     textures_.clear();
     keptTargets_.clear();
     effectResults_.clear();
+    keptBackdrops_.clear();
 }
 
 Bitmap SdlRenderer::readOutput() {

@@ -44,10 +44,19 @@ private:
         int width = 0, height = 0;
         RectF clip;
         bool coveredOpaque = false;      // something opaque was drawn over the whole target
+        // The clear waits for the first drawing: skipped when that drawing covers the whole target opaquely.
+        bool clearPending = true;
+        AlphaColor clearColor = 0;
     };
     struct KeptTexture {
         sdl::TexturePtr texture;
         int width = 0, height = 0;
+        std::uint64_t lastUsedFrame = 0;
+    };
+    struct KeptBackdrop {
+        std::uint64_t signature = 0;
+        bool drawn = false;              // the kept picture shows what the signature describes
+        bool usable = true;              // false: the backdrop does not cover the layer, it is drawn as it is
         std::uint64_t lastUsedFrame = 0;
     };
     struct EffectResult {
@@ -60,19 +69,27 @@ private:
     // ---- sdl_renderer.cpp: the frame and the walk down the tree ----
     void drawNode(const Node& node, const Affine& parent, float parentOpacity);
     // The node's content and its children [0, childEnd) (all of them by default).
-    void drawSubtree(const Node& node, const Affine& m, float opacity, size_t childEnd = SIZE_MAX);
+    void drawSubtree(const Node& node, const Affine& m, float opacity, size_t childEnd = SIZE_MAX, size_t childBegin = 0);
     void drawOwnContent(const Node& node, const Affine& m, float opacity);
     void dropIdleTextures();
 
     // ---- render_targets.cpp: target textures, the clip, offscreen layers ----
+    // Slots of a node: 0 its layer, 1 its kept backdrop or effect canvas, 2 its layer on the background or its
+    // pixelation's full picture, 3 its pixelation's blocks.
     SDL_Texture* keptTarget(const void* owner, int slot, int width, int height);
     void pushTarget(SDL_Texture* texture, int width, int height);
     void popTarget();
     void setClip(const RectF& clip);
+    // Before drawing `box` (device pixels) into the current target: its pending clear is done, unless `opaque`
+    // says the drawing replaces every pixel the clear would have set.
+    void settleClear(const SDL_FRect& box, bool opaque);
     const RectF& clip() const { return targets_.back().clip; }
     std::vector<AlphaColor> readTarget(int width, int height);
     void drawOffscreen(const Node& node, const Affine& m, float opacity);
     void drawLayer(const Node& node, const Affine& m, float opacity, size_t layerChildren);
+    SDL_Texture* onBackground(const void* owner, SDL_Texture* layer, const SDL_Rect& source);
+    // Draws the layer's leading backdrop children from their kept picture when it can; returns how many it drew.
+    size_t drawKeptBackdrop(const Node& node, const Affine& inLayer, int width, int height, size_t layerChildren);
 
     // ---- render_primitives.cpp: the drawing operations everything else is made of ----
     void fillRect(const Affine& m, const RectF& local, AlphaColor color, float opacity);
@@ -106,6 +123,7 @@ private:
     TextureCache textures_;
     std::unordered_map<std::uint64_t, KeptTexture> keptTargets_;   // by (owner, slot)
     std::unordered_map<const Node*, EffectResult> effectResults_;
+    std::unordered_map<const Node*, KeptBackdrop> keptBackdrops_;
     std::vector<Target> targets_;        // [0] = the output
     std::uint64_t frame_ = 0;
     bool software_ = false;              // SDL's software renderer (its rotated copies need padded textures)

@@ -11,4 +11,5 @@ TScrolling::TScrolling() {
     Rectangle->strokeThickness = 1;
     Rectangle->strokeVisible = false;
     hitTest = false;
+    backdrop = true;
 }

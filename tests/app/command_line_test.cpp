@@ -38,6 +38,10 @@ TEST(CommandLine, ReadsEveryFlagIntoItsField) {
              EXPECT_EQ(c.dataDir, "/tmp/d");
          }},
         {{"--frames", "0"}, [](const CommandLine& c) { EXPECT_EQ(c.frames, 0); }},
+        {{"--frames", "600", "--timing", "60"}, [](const CommandLine& c) {
+             EXPECT_EQ(c.frames, 600);
+             EXPECT_EQ(c.timingAfter, 60);
+         }},
         {{"--seed", "18446744073709551615"}, [](const CommandLine& c) {
              EXPECT_TRUE(c.seedGiven);
              EXPECT_EQ(c.seed, 18446744073709551615ull);
@@ -95,6 +99,7 @@ TEST(CommandLine, RefusesBadInputWithCodeTwoAndTheUsage) {
         {{"--frames", "-3"}, "--frames"},
         {{"--frames", "ten"}, "--frames"},
         {{"--frames"}, "--frames"},
+        {{"--timing", "-1"}, "--timing"},
         {{"--difficulty", "3"}, "--difficulty"},
         {{"--difficulty", "easy"}, "--difficulty"},
         {{"--give", "novalue"}, "--give"},
@@ -120,7 +125,8 @@ TEST(CommandLine, HelpAndVersionAnswerOnStandardOutput) {
     EXPECT_EQ(answerWithoutRunning(parseCommandLine({"--help"}), "zorlin", out, err), 0);
     for (const char* flag : {"--window", "--data-dir", "--headless", "--frames", "--strict-tick", "--level",
                              "--difficulty", "--resources", "--check-level", "--record", "--replay",
-                             "--dump-state", "--screenshot", "--give", "--seed", "--verbose", "--fullscreen"})
+                             "--dump-state", "--screenshot", "--give", "--seed", "--verbose", "--fullscreen",
+                             "--timing"})
         EXPECT_NE(out.str().find(flag), std::string::npos) << flag << " is missing from --help";
     std::ostringstream version;
     EXPECT_EQ(answerWithoutRunning(parseCommandLine({"--version"}), "zorlin", version, err), 0);

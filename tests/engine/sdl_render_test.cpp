@@ -1,6 +1,7 @@
 // Headless drawing through the SDL software renderer, read back as PNG: placement, opacity down the
 // tree, rotation matching the scene's own transform, offscreen layers, culling, wrap modes, fills, text, effects.
 #include <gtest/gtest.h>
+#include <functional>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -190,6 +191,51 @@ TEST_F(HeadlessDraw, OpaqueOffscreenLayerStillShowsItsContent) {
     EXPECT_TRUE(near(s.pixel(5, 5), Blue));
     EXPECT_TRUE(near(s.pixel(30, 30), Red));
     EXPECT_TRUE(near(s.pixel(199, 119), Blue));
+}
+
+// The backdrop's kept picture and the skipped clears must never leave a stale pixel: every frame shows what
+// the scene holds now, whether it changed since the frame before or not.
+TEST_F(HeadlessDraw, KeptBackdropAndSkippedClearsShowEveryChange) {
+    auto* zone = place<Layout>(root, 0, 0, 80, 48);
+    zone->renderOffscreen = true;
+    zone->scale = {2.5f, 2.5f};
+    auto* backdrop = place<Layout>(*zone, 0, 0, 84, 48);
+    backdrop->backdrop = true;
+    auto* sky = solid(*backdrop, 0, 0, 84, 48, Blue);
+    auto* hill = solid(*backdrop, 10, 10, 4, 4, Red);
+    solid(*zone, 40, 20, 4, 4, Green);
+    struct Step {
+        std::function<void()> change;
+        int hillX, hillY, skyX, skyY;  // window pixels where the hill shows and where the sky does
+    };
+    const Step steps[] = {
+        {[] {}, 30, 30, 60, 30},
+        {[&] { hill->position.x = 20; }, 55, 30, 30, 30},
+        {[&] { hill->position.y = 14; }, 55, 40, 55, 30},
+        {[&] { backdrop->position.x = -4; }, 45, 40, 55, 40},
+        {[&] { hill->fill.color = White; sky->fill.color = Red; }, 45, 40, 100, 100},
+    };
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        SCOPED_TRACE(i);
+        steps[i].change();
+        for (int frame = 0; frame < 3; ++frame) {  // the frame of a change, then frames that keep it
+            const Bitmap s = shot(Black);
+            EXPECT_TRUE(near(s.pixel(105, 55), Green));
+            EXPECT_TRUE(near(s.pixel(steps[i].hillX, steps[i].hillY), hill->fill.color));
+            EXPECT_TRUE(near(s.pixel(steps[i].skyX, steps[i].skyY), sky->fill.color));
+        }
+    }
+    // A backdrop that does not cover the layer is drawn as it is, over the window's background.
+    sky->visible = false;
+    for (int frame = 0; frame < 3; ++frame) {
+        const Bitmap s = shot(White);
+        EXPECT_TRUE(near(s.pixel(45, 40), White));
+        EXPECT_TRUE(near(s.pixel(105, 55), Green));
+        EXPECT_TRUE(near(s.pixel(100, 100), White));
+    }
+    // Nothing covers the window any more: the clear comes back.
+    zone->visible = false;
+    EXPECT_TRUE(near(shot(Black).pixel(105, 55), Black));
 }
 
 TEST_F(HeadlessDraw, WindowResolutionChildrenOfALayerAreDrawnAfterItAtFullSize) {
