@@ -6,6 +6,7 @@
 #include <set>
 #include "compile_level.h"
 #include "level_fixture.h"
+#include "shipped_levels.h"
 #include "route_check.h"
 
 namespace {
@@ -13,18 +14,7 @@ namespace {
 using namespace levelc_test;
 using Json = nlohmann::json;
 
-struct Shipped {
-    const char* name;
-    const char* nom;
-    const char* musique;
-    const char* meteo;
-    bool needConsole;
-    int times[3];
-    int start[2];
-    int size[2];
-    double gravity;
-    std::set<std::string> exits;
-};
+using Shipped = ShippedLevel;
 
 const Shipped shipped[] = {
     {"foretOuest", "West forest", "AAPMusic01_Looped", "none", false, {12, 8, 6}, {4, 27}, {141, 30}, 0.8, {"foretNord", "foretSud"}},
@@ -36,34 +26,13 @@ const Shipped shipped[] = {
 
 class ForestLevel : public ::testing::TestWithParam<Shipped> {
 protected:
-    // Each level is compiled once for all the tests that look at it.
-    Json compile() {
-        static std::map<std::string, Json> compiled;
-        const std::string name = GetParam().name;
-        if (!compiled.count(name)) {
-            levelc::compileLevel(shippedSource(name), scratch("forest"));
-            compiled[name] = Json::parse(fileBytes(scratch("forest") + "/" + name + ".json"));
-        }
-        return compiled[name];
-    }
+    Json compile() { return compiledShipped(GetParam().name, "forest"); }
 };
 
 TEST_P(ForestLevel, CarriesTheValuesOfTheLevelTable) {
     const Shipped& s = GetParam();
     const Json doc = compile();
-    EXPECT_EQ(doc["nom"], s.nom);
-    EXPECT_EQ(doc["musique"], s.musique);
-    EXPECT_EQ(doc["meteo"], s.meteo);
-    EXPECT_EQ(doc["night"], false);
-    EXPECT_EQ(doc["needConsole"], s.needConsole);
-    EXPECT_EQ(doc["maxTimeEasy"], s.times[0]);
-    EXPECT_EQ(doc["maxTimeNormal"], s.times[1]);
-    EXPECT_EQ(doc["maxTimeDifficult"], s.times[2]);
-    EXPECT_EQ(doc["playerStartPosX"], s.start[0]);
-    EXPECT_EQ(doc["playerStartPosY"], s.start[1]);
-    EXPECT_EQ(doc["width"], s.size[0]);
-    EXPECT_EQ(doc["height"], s.size[1]);
-    EXPECT_DOUBLE_EQ(doc["gravity"].get<double>(), s.gravity);
+    expectTableValues(doc, s);
     EXPECT_EQ(doc["tileSize"], 32);
 }
 

@@ -9,6 +9,7 @@
 #include <sstream>
 #include "compile_level.h"
 #include "level_fixture.h"
+#include "shipped_levels.h"
 #include "route_check.h"
 
 namespace {
@@ -16,39 +17,22 @@ namespace {
 using namespace levelc_test;
 using Json = nlohmann::json;
 
-struct Shipped {
-    const char* name;
-    const char* nom;
-    const char* musique;
-    bool needConsole;
-    int times[3];
-    int start[2];
-    int size[2];
-    double gravity;
-    std::set<std::string> exits;
-};
+using Shipped = ShippedLevel;
 
 const Shipped shipped[] = {
-    {"village", "Village", "AAPMusic02_Looped", false, {10, 6, 4}, {1, 25}, {130, 30}, 0.8, {"villageBoss"}},
-    {"maison1", "", "AAPMusic02_Looped", false, {0, 0, 0}, {2, 5}, {25, 5}, 0.8, {}},
-    {"maison2", "", "AAPMusic02_Looped", false, {0, 0, 0}, {13, 7}, {40, 14}, 0.8, {}},
-    {"maison3", "", "AAPMusic02_Looped", false, {0, 0, 0}, {20, 10}, {30, 17}, 0.8, {}},
-    {"maison4", "", "AAPMusic02_Looped", false, {0, 0, 0}, {24, 10}, {30, 17}, 0.8, {}},
-    {"maison5", "", "AAPMusic02_Looped", false, {0, 0, 0}, {9, 6}, {30, 17}, 0.8, {}},
-    {"taverne", "", "ItalianMom", false, {0, 0, 0}, {2, 19}, {40, 25}, 0.8, {}},
-    {"villageBoss", "", "BossTheme", true, {0, 0, 0}, {2, 17}, {40, 25}, 0.8, {"map"}},
-    {"bonusms", "Bonus stage", "Sad-Town", false, {1, 1, 1}, {1, 9}, {6, 35}, 0, {}},
+    {"village", "Village", "AAPMusic02_Looped", "none", false, {10, 6, 4}, {1, 25}, {130, 30}, 0.8, {"villageBoss"}},
+    {"maison1", "", "AAPMusic02_Looped", "none", false, {0, 0, 0}, {2, 5}, {25, 5}, 0.8, {}},
+    {"maison2", "", "AAPMusic02_Looped", "none", false, {0, 0, 0}, {13, 7}, {40, 14}, 0.8, {}},
+    {"maison3", "", "AAPMusic02_Looped", "none", false, {0, 0, 0}, {20, 10}, {30, 17}, 0.8, {}},
+    {"maison4", "", "AAPMusic02_Looped", "none", false, {0, 0, 0}, {24, 10}, {30, 17}, 0.8, {}},
+    {"maison5", "", "AAPMusic02_Looped", "none", false, {0, 0, 0}, {9, 6}, {30, 17}, 0.8, {}},
+    {"taverne", "", "ItalianMom", "none", false, {0, 0, 0}, {2, 19}, {40, 25}, 0.8, {}},
+    {"villageBoss", "", "BossTheme", "none", true, {0, 0, 0}, {2, 17}, {40, 25}, 0.8, {"map"}},
+    {"bonusms", "Bonus stage", "Sad-Town", "none", false, {1, 1, 1}, {1, 9}, {6, 35}, 0, {}},
 };
 const char* const interiors[] = {"maison1", "maison2", "maison3", "maison4", "maison5", "taverne"};
 
-Json compiled(const std::string& name) {
-    static std::map<std::string, Json> documents;
-    if (!documents.count(name)) {
-        levelc::compileLevel(shippedSource(name), scratch("village"));
-        documents[name] = Json::parse(fileBytes(scratch("village") + "/" + name + ".json"));
-    }
-    return documents[name];
-}
+Json compiled(const std::string& name) { return compiledShipped(name, "village"); }
 
 // Every placement of a special whose destination passes `wanted`: (destination, column) pairs.
 template <typename Wanted>
@@ -69,19 +53,7 @@ class VillageLevel : public ::testing::TestWithParam<Shipped> {};
 TEST_P(VillageLevel, CarriesTheValuesOfTheLevelTable) {
     const Shipped& s = GetParam();
     const Json doc = compiled(s.name);
-    EXPECT_EQ(doc["nom"], s.nom);
-    EXPECT_EQ(doc["musique"], s.musique);
-    EXPECT_EQ(doc["meteo"], "none");
-    EXPECT_EQ(doc["night"], false);
-    EXPECT_EQ(doc["needConsole"], s.needConsole);
-    EXPECT_EQ(doc["maxTimeEasy"], s.times[0]);
-    EXPECT_EQ(doc["maxTimeNormal"], s.times[1]);
-    EXPECT_EQ(doc["maxTimeDifficult"], s.times[2]);
-    EXPECT_EQ(doc["playerStartPosX"], s.start[0]);
-    EXPECT_EQ(doc["playerStartPosY"], s.start[1]);
-    EXPECT_EQ(doc["width"], s.size[0]);
-    EXPECT_EQ(doc["height"], s.size[1]);
-    EXPECT_DOUBLE_EQ(doc["gravity"].get<double>(), s.gravity);
+    expectTableValues(doc, s);
 }
 
 TEST_P(VillageLevel, ExitsLeadOnAndCanBeReachedWithoutBootsOrSword) {
