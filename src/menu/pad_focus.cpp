@@ -39,7 +39,7 @@ eng::Node* noeudMenu(TGameMenu& m, const std::string& nom) {
 eng::Node* noeudCarte(TfMap& carte, const std::string& nom) {
     if (nom == "Image2") return carte.Image2;
     for (ZoneAffichee& zone : carte.zones)
-        if (zone.image->name == nom) return zone.image;
+        if (nom == zone.zone->image) return zone.image;
     return nullptr;
 }
 
@@ -118,7 +118,7 @@ void TfMain::appliquerFocusCarte(bool clic) {
     if (clic) frmGameMenu->jouerClic();
     const auto verrouillee = [&carte](const std::string& image) {
         for (const ZoneAffichee& zone : carte.zones)
-            if (zone.image->name == image) return zone.verrouillee();
+            if (image == zone.zone->image) return zone.verrouillee();
         return false;
     };
     const std::optional<FocusCarte> focus = focusCarte(composantActif, oriComposantActif, verrouillee);
